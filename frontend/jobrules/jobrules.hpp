@@ -1,0 +1,84 @@
+// Rules of a conversion job, free of any window system.
+//
+// Every text is a byte string in the ANSI code page 936, exactly as an edit
+// field holds it. The functions are pure and keep no state between calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaro {
+
+inline constexpr std::string_view kQuantitySuffix = "pv.txt";
+inline constexpr std::string_view kWavelengthSuffix = "wl.txt";
+inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
+inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
+inline constexpr std::string_view kViewer = "Notepad.exe";
+inline constexpr std::string_view kShellVerb = "open";
+
+// Base name shared by both output files: the part of the last path component
+// (after the last backslash) before its first full stop, unless that full
+// stop leads the name. Steps over whole CP936 characters.
+std::string OutputBaseName(std::string_view sourceText);
+
+struct OutputPaths {
+    std::string quantityPath;
+    std::string wavelengthPath;
+};
+OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText);
+
+struct LineRangeCheck {
+    bool accepted = true;
+    std::string replacement;  // new line-count text when rejected
+};
+LineRangeCheck CheckLineRange(std::string_view startText, std::string_view countText);
+
+// The argument string of one converter: the four texts joined by spaces, each
+// quoted by the Windows command-line convention when it is empty or holds a
+// space or a tab.
+std::string ConverterArguments(std::string_view dataFile, std::string_view textFile,
+                               std::string_view startLine, std::string_view lineCount);
+
+// One argument quoted for a Windows command line (unchanged when it needs no quotes).
+std::string QuoteArgument(std::string_view text);
+
+// Splits a command-line argument string the way the C runtime builds argv.
+std::vector<std::string> SplitArguments(std::string_view arguments);
+
+struct ConversionJob {
+    std::string sourceFile;
+    std::string quantityFile;
+    std::string wavelengthFile;
+    std::string startLine;
+    std::string lineCount;
+};
+
+enum class JobStepKind { Notice, StartHidden, AskThenRun };
+
+struct JobStep {
+    JobStepKind kind = JobStepKind::Notice;
+    std::string message;      // Notice, AskThenRun
+    std::string program;      // StartHidden: bare converter name; AskThenRun: bare viewer name
+    std::string arguments;    // StartHidden: converter arguments; AskThenRun: viewer arguments
+    std::string commandLine;  // AskThenRun: program + " " + arguments
+    // AskThenRun: index (in the plan) of the StartHidden step whose result
+    // this question reports. The caller waits for every started converter
+    // before the first such question and passes the outcome to ReportOutcome.
+    int reportsOn = -1;
+};
+
+std::vector<JobStep> PlanConversion(const ConversionJob& job);
+
+// What became of one started converter.
+struct ConverterOutcome {
+    bool started = false;
+    unsigned long exitStatus = 0;  // meaningful when started
+};
+
+// The step to carry out for a question once its converter has ended: the
+// question itself after a success, otherwise a Notice that names the program,
+// what went wrong and the output file.
+JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome);
+
+}  // namespace tessaro
