@@ -1,0 +1,39 @@
+// The converter program: command line, the order of the steps, messages on
+// standard output and exit statuses.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "textwriter.hpp"
+
+namespace lambrec {
+
+enum ExitStatus : int {
+    kSuccess = 0,
+    kUsage = 1,
+    kCannotRead = 2,
+    kCannotWrite = 3,
+    kFormatError = 4,
+    kVersionError = 5,
+    kWriteFailed = 6,
+    kReadFailed = 7,
+};
+
+struct ConverterProgram {
+    TextFlavor text;
+    std::string_view summaryTitle;  // first line of the success summary
+};
+
+inline constexpr ConverterProgram kWavelengthProgram{{"Wavelength", 4}, "Wavelength Convert"};
+inline constexpr ConverterProgram kQuantityProgram{{"Physical quantity", 0}, "Physical quantity Convert"};
+
+// A start line or line count read as atol reads it, saturated to 32 bits.
+std::int32_t ReadLineNumber(const char* text);
+
+// Runs one conversion; argv[0] is the program name. Returns the exit status.
+int RunConverter(int argc, const char* const* argv, const ConverterProgram& program,
+                 std::FILE* messages = stdout);
+
+}  // namespace lambrec
