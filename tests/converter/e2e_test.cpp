@@ -1,0 +1,403 @@
+// End-to-end cases: run the real converter (--converter, optionally through
+// a --runner such as Wine) in a scratch folder and check its output,
+// exit status and what it leaves on disk.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recording.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Set from the command line: --converter=PATH [--runner=WORD]...
+std::string converter;
+std::vector<std::string> runner;
+
+bool IsQuantity() { return fs::path(converter).stem() == "quanrec"; }
+bool UnderWine() { return !runner.empty(); }
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class Converter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(converter.empty()) << "--converter=PATH names the program under test";
+        dir_ = fs::temp_directory_path() / ("lambrec-e2e-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    // Runs the converter with its working directory in the scratch folder.
+    Result Run(const std::vector<std::string>& args) {
+        std::vector<std::string> command = runner;
+        command.push_back(converter);
+        command.insert(command.end(), args.begin(), args.end());
+
+        const fs::path out = dir_ / ".stdout", err = dir_ / ".stderr";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir_.c_str()) != 0) _exit(126);
+            setenv("TZ", "CST-8", 1);
+            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, 1);
+            dup2(e, 2);
+            std::vector<char*> argv;
+            for (std::string& s : command) argv.push_back(s.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Result r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.out = ReadFile(out);
+        r.err = ReadFile(err);
+        if (UnderWine()) {  // the Windows console stream writes CR LF
+            std::string plain;
+            for (std::size_t i = 0; i < r.out.size(); ++i)
+                if (!(r.out[i] == '\r' && i + 1 < r.out.size() && r.out[i + 1] == '\n')) plain += r.out[i];
+            r.out = plain;
+        }
+        fs::remove(out);
+        fs::remove(err);
+        return r;
+    }
+
+    static std::string Summary(long long lines, long long bytes) {
+        return std::string(IsQuantity() ? "Physical quantity Convert" : "Wavelength Convert") +
+               "\nLine: " + std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
+    }
+
+    fs::path dir_;
+};
+
+sample::HeaderSpec ExampleHeader() {
+    sample::HeaderSpec spec;
+    spec.channelCountByte = 2;
+    spec.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
+    spec.startTime = 1421280000;  // 08:00 on 15 January 2015 at UTC+8
+    return spec;
+}
+
+// Ten records of one channel whose Record Time is the record's number (1..10).
+std::string TenRecords() {
+    sample::HeaderSpec spec;
+    spec.channelCountByte = 1;
+    spec.channels = {{9, "S"}};
+    std::string file = sample::EncodeHeader(spec);
+    for (int i = 1; i <= 10; ++i) file += sample::EncodeRecord(i, 100 + i, {{-i, i * 1000}});
+    return file;
+}
+
+std::string HeaderBlockOf(const std::string& text) { return text.substr(0, text.find("*End*\r\n") + 7); }
+
+std::vector<std::string> RecordLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t p = text.find("*End*\r\n");
+    if (p == std::string::npos) return lines;
+    for (p += 7; p < text.size();) {
+        const std::size_t e = text.find("\r\n", p);
+        lines.push_back(text.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
+}
+
+const std::string kUsage =
+    "Need two file name to convert from data file to txt file, or start line and end line.\ne.g.\n"
+    "DataFile\tTxtFile\tStartLineNumber<default 0>\tReadLineNumber<default 0>\n";
+
+}  // namespace
+
+TEST_F(Converter, DocumentedExampleByteForByte) {
+    WriteFile(Path("run.dat"), sample::EncodeHeader(ExampleHeader()) + sample::EncodeRecord(250, 1, {{5, 812}, {6, -47}}));
+    const Result r = Run({"run.dat", "run.txt", "0", "100"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(1, 24));
+    EXPECT_EQ(r.err, "");
+    const std::string type = IsQuantity() ? "Physical quantity" : "Wavelength";
+    const std::string values = IsQuantity() ? "250\t1\t5\t6" : "250\t1\t812\t-47";
+    EXPECT_EQ(ReadFile(Path("run.txt")),
+              "## Demo run 7\r\n## Type   :   " + type + "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
+              "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
+              "## Time   :   Thu Jan 15 08:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
+              "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" + values + "\r\n");
+}
+
+TEST_F(Converter, GeneratedRecordingConvertsEveryRecord) {
+    sample::SampleSpec spec;
+    spec.channels = 16;
+    spec.records = 5000;
+    std::FILE* f = std::fopen(Path("s.dat").c_str(), "wb");
+    ASSERT_TRUE(sample::WriteSample(spec, f));
+    std::fclose(f);
+    const Result r = Run({"s.dat", "s.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(5000, 5000LL * 136));
+    const std::vector<std::string> lines = RecordLines(ReadFile(Path("s.txt")));
+    ASSERT_EQ(lines.size(), 5000u);
+    EXPECT_EQ(lines[4999].rfind("49990\t4999\t", 0), 0u);
+}
+
+TEST_F(Converter, WrongHeaderGivesItsMessageAndLeavesAnEmptyTextFile) {
+    struct Case {
+        std::string magic;
+        int major, minor, status;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{"KXEL", 1, 2, 4, "Input file format error. [KVEL]:[KXEL]\n"},
+          Case{std::string("AB\nC\0", 5), 1, 2, 4, "Input file format error. [KVEL]:[AB\nC]\n"},
+          Case{"XXXX", 1, 3, 4, "Input file format error. [KVEL]:[XXXX]\n"},
+          Case{"KVEL", 1, 3, 5, "Input file Version  format error, need version: 1.2\n"},
+          Case{"KVEL", 2, 2, 5, "Input file Version  format error, need version: 1.2\n"}}) {
+        sample::HeaderSpec spec = ExampleHeader();
+        spec.magic = c.magic;
+        spec.versionMajor = static_cast<std::uint8_t>(c.major);
+        spec.versionMinor = static_cast<std::uint8_t>(c.minor);
+        WriteFile(Path("bad.dat"), sample::EncodeHeader(spec) + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}));
+        WriteFile(Path("bad.txt"), "old contents");
+        const Result r = Run({"bad.dat", "bad.txt"});
+        if (UnderWine() && c.message.find("\nC]") != std::string::npos) continue;  // console LF became CR LF
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.out, c.message);
+        EXPECT_TRUE(fs::exists(Path("bad.txt")));
+        EXPECT_EQ(fs::file_size(Path("bad.txt")), 0u);
+    }
+}
+
+TEST_F(Converter, MagicMessageShowsTheWholeHeaderWhenItHoldsNoNul) {
+    WriteFile(Path("x.dat"), std::string(2412, 'x'));
+    const Result r = Run({"x.dat", "x.txt"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, "Input file format error. [KVEL]:[" + std::string(2412, 'x') + "]\n");
+}
+
+TEST_F(Converter, IncompleteHeaderIsAnEmptyConversion) {
+    for (std::size_t size : {std::size_t(0), std::size_t(100), std::size_t(2411)}) {
+        WriteFile(Path("short.dat"), sample::EncodeHeader(ExampleHeader()).substr(0, size));
+        const Result r = Run({"short.dat", "short.txt", "0", "10"});
+        EXPECT_EQ(r.status, 0) << size;
+        EXPECT_EQ(r.out, Summary(0, 0));
+        EXPECT_EQ(fs::file_size(Path("short.txt")), 0u);
+    }
+}
+
+TEST_F(Converter, StartLineAndLineCount) {
+    struct Case {
+        std::vector<std::string> range;
+        int first, count;  // first converted record (1-based) and how many
+    };
+    WriteFile(Path("ten.dat"), TenRecords());
+    for (const Case& c : {Case{{"3", "4"}, 4, 4}, Case{{}, 1, 10}, Case{{"3"}, 4, 7}, Case{{"10", "5"}, 0, 0},
+                          Case{{"25", "0"}, 0, 0}, Case{{"-2", "3"}, 1, 3}, Case{{"2", "0"}, 3, 8},
+                          Case{{"2", "-7"}, 3, 8}, Case{{"8", "100"}, 9, 2}, Case{{"abc", "2"}, 1, 2},
+                          Case{{"12abc"}, 0, 0}, Case{{" 4x", "2y"}, 5, 2}, Case{{"99999999999", "1"}, 0, 0},
+                          Case{{"0", "99999999999"}, 1, 10}, Case{{"-99999999999", "-99999999999"}, 1, 10}}) {
+        std::vector<std::string> args = {"ten.dat", "ten.txt"};
+        args.insert(args.end(), c.range.begin(), c.range.end());
+        const Result r = Run(args);
+        std::string label;
+        for (const std::string& a : c.range) label += "[" + a + "]";
+        EXPECT_EQ(r.status, 0) << label;
+        EXPECT_EQ(r.out, Summary(c.count, 16LL * c.count)) << label;
+        const std::vector<std::string> lines = RecordLines(ReadFile(Path("ten.txt")));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.count)) << label;
+        for (int i = 0; i < c.count; ++i) {
+            const int n = c.first + i;
+            const std::string value = std::to_string(IsQuantity() ? -n : n * 1000);
+            EXPECT_EQ(lines[i], std::to_string(n) + "\t" + std::to_string(100 + n) + "\t" + value) << label;
+        }
+    }
+}
+
+TEST_F(Converter, TrailingPieceOfARecordIsIgnored) {
+    const std::string ten = TenRecords();
+    WriteFile(Path("part.dat"), ten.substr(0, 2412 + 16 * 2 + 8));
+    const Result r = Run({"part.dat", "part.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(2, 32));
+    EXPECT_EQ(RecordLines(ReadFile(Path("part.txt"))).size(), 2u);
+}
+
+TEST_F(Converter, NoChannels) {
+    sample::HeaderSpec spec;
+    std::string file = sample::EncodeHeader(spec);
+    for (int i = 0; i < 5; ++i) file += sample::EncodeRecord(i, -i, {});
+    WriteFile(Path("none.dat"), file);
+    const Result r = Run({"none.dat", "none.txt"});
+    EXPECT_EQ(r.out, Summary(5, 40));
+    const std::string text = ReadFile(Path("none.txt"));
+    EXPECT_NE(text.find("## Count  :   0\r\n## Time"), std::string::npos);
+    EXPECT_NE(text.find("# Column02= Counter\r\n*End*\r\n0\t0\r\n1\t-1\r\n"), std::string::npos);
+}
+
+TEST_F(Converter, WidestRecordsWithFullFieldsAndExtremeValues) {
+    sample::HeaderSpec spec;
+    spec.title = std::string(30, 'T');
+    spec.company = std::string(20, 'C');
+    spec.idn = std::string(20, 'I');
+    spec.sn = std::string("S\nN") + std::string(17, 's');  // an LF in a field is stored as CR LF too
+    spec.channelCountByte = 127;
+    std::vector<sample::ChannelPair> pairs;
+    for (int i = 0; i < 192; ++i) spec.channels.push_back({static_cast<std::uint8_t>(i + 129), std::string(11, static_cast<char>('a' + i % 26))});
+    for (int i = 0; i < 127; ++i) pairs.push_back({INT32_MAX - i, i % 2 ? INT32_MAX : INT32_MIN});
+    WriteFile(Path("wide.dat"), sample::EncodeHeader(spec) + sample::EncodeRecord(INT32_MIN, INT32_MAX, pairs));
+    const Result r = Run({"wide.dat", "wide.txt"});
+    EXPECT_EQ(r.out, Summary(1, 1024));
+    const std::string text = ReadFile(Path("wide.txt"));
+    EXPECT_EQ(text.rfind("## " + std::string(30, 'T') + "\r\n", 0), 0u);
+    EXPECT_NE(text.find("## SN     :   S\r\nN" + std::string(17, 's') + "\r\n"), std::string::npos);
+    EXPECT_NE(text.find("# Column03= ID: 129, SN: aaaaaaaaaaa\r\n"), std::string::npos);
+    EXPECT_NE(text.find("# Column129= ID: 255, SN: " + std::string(11, static_cast<char>('a' + 126 % 26)) + "\r\n*End*\r\n"),
+              std::string::npos);
+    const std::vector<std::string> lines = RecordLines(text);
+    ASSERT_EQ(lines.size(), 1u);
+    std::string expected = "-2147483648\t2147483647";
+    for (int i = 0; i < 127; ++i)
+        expected += "\t" + std::to_string(IsQuantity() ? INT32_MAX - i : (i % 2 ? INT32_MAX : INT32_MIN));
+    EXPECT_EQ(lines[0], expected);
+}
+
+TEST_F(Converter, StartTimeBefore1970ShowsItsLocalTime) {
+    for (auto [t, text] : {std::pair<std::int32_t, const char*>{-1, "Thu Jan 01 07:59:59 1970"},
+                           {-28801, "Wed Dec 31 23:59:59 1969"},
+                           {INT32_MIN, "Sat Dec 14 04:45:52 1901"},
+                           {INT32_MAX, "Tue Jan 19 11:14:07 2038"}}) {
+        sample::HeaderSpec spec = ExampleHeader();
+        spec.startTime = t;
+        WriteFile(Path("t.dat"), sample::EncodeHeader(spec));
+        const Result r = Run({"t.dat", "t.txt"});
+        EXPECT_EQ(r.status, 0) << t;
+        EXPECT_NE(ReadFile(Path("t.txt")).find(std::string("## Time   :   ") + text + "\r\n"), std::string::npos) << t;
+    }
+}
+
+TEST_F(Converter, NegativeChannelCountWritesTheHeaderBlockAndStops) {
+    sample::HeaderSpec spec = ExampleHeader();
+    spec.channelCountByte = 0xFE;
+    WriteFile(Path("neg.dat"), sample::EncodeHeader(spec) + std::string(64, '\1'));
+    const Result r = Run({"neg.dat", "neg.txt"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, "Input file format error. channel count: -2\n");
+    const std::string text = ReadFile(Path("neg.txt"));
+    EXPECT_NE(text.find("## Count  :   -2\r\n"), std::string::npos);
+    EXPECT_EQ(HeaderBlockOf(text), text);
+    EXPECT_NE(text.find("# Column02= Counter\r\n*End*\r\n"), std::string::npos);
+}
+
+TEST_F(Converter, WrongArgumentCountPrintsUsageAndTouchesNothing) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"a.dat"}, {"a.dat", "a.txt", "1", "2", "3"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, kUsage);
+        EXPECT_FALSE(fs::exists(Path("a.txt")));
+    }
+}
+
+TEST_F(Converter, UnopenableFiles) {
+    Result r = Run({"missing.dat", "m.txt"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Can not open 'missing.dat' to read data.\n");
+    EXPECT_FALSE(fs::exists(Path("m.txt")));
+
+    fs::create_directory(Path("folder.dat"));
+    r = Run({"folder.dat", "f.txt"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Can not open 'folder.dat' to read data.\n");
+
+    WriteFile(Path("ok.dat"), sample::EncodeHeader(ExampleHeader()));
+    r = Run({"ok.dat", "no-such-folder/o.txt"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "Can not open 'no-such-folder/o.txt' to write data.\n");
+}
+
+TEST_F(Converter, TextFileThatIsTheDataFileIsRefused) {
+    const std::string data = TenRecords();
+    WriteFile(Path("ten.dat"), data);
+    fs::create_directory(Path("sub"));
+    fs::create_hard_link(Path("ten.dat"), Path("hard.dat"));
+    fs::create_symlink("ten.dat", Path("soft.dat"));
+    for (const std::string text : {"ten.dat", "./ten.dat", "sub/../ten.dat", "hard.dat", "soft.dat"}) {
+        const Result r = Run({"ten.dat", text, "0", "0"});
+        EXPECT_EQ(r.status, 3) << text;
+        EXPECT_EQ(r.out, "Can not open '" + text + "' to write data: it is the data file 'ten.dat'.\n");
+        EXPECT_EQ(ReadFile(Path("ten.dat")), data) << text;
+    }
+}
+
+TEST_F(Converter, FullDiskIsAWriteFailure) {
+    WriteFile(Path("ten.dat"), TenRecords());
+    const Result r = Run({"ten.dat", "/dev/full"});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.out, "Can not write data to '/dev/full'.\n");
+}
+
+// More than 2^31 record bytes: Line and Byte must not wrap. The recording
+// streams through a pipe, so nothing of that size touches the disk.
+TEST_F(Converter, CountsBeyond32Bits) {
+    if (UnderWine()) GTEST_SKIP() << "streams 2 GiB; the native build covers the shared code";
+    ASSERT_EQ(mkfifo(Path("pipe.dat").c_str(), 0600), 0);
+    constexpr int kRecords = 2100000;
+    const pid_t writer = fork();
+    if (writer == 0) {
+        sample::HeaderSpec spec;
+        spec.channelCountByte = 127;
+        std::string chunk;
+        for (int i = 0; i < 256; ++i) chunk += sample::EncodeRecord(i, i, std::vector<sample::ChannelPair>(127));
+        std::FILE* f = std::fopen(Path("pipe.dat").c_str(), "wb");
+        bool ok = f && std::fwrite(sample::EncodeHeader(spec).data(), 1, 2412, f) == 2412;
+        for (int i = 0; ok && i < kRecords / 256; ++i) ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
+        ok = ok && std::fwrite(chunk.data(), 1, (kRecords % 256) * 1024, f) == (kRecords % 256) * 1024;
+        _exit(ok && std::fclose(f) == 0 ? 0 : 1);
+    }
+    const Result r = Run({"pipe.dat", "/dev/null", "0", "0"});
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_EQ(r.out, Summary(kRecords, kRecords * 1024LL));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--converter=", 0) == 0) converter = arg.substr(12);
+        if (arg.rfind("--runner=", 0) == 0) runner.push_back(arg.substr(9));
+    }
+    return RUN_ALL_TESTS();
+}
