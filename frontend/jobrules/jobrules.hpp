@@ -16,6 +16,8 @@ inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
 inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
 inline constexpr std::string_view kViewer = "Notepad.exe";
 inline constexpr std::string_view kShellVerb = "open";
+// Shown before a rejected line count is replaced: "参数设置错误！" in CP936.
+inline constexpr std::string_view kRangeRejectedMessage = "\xb2\xce\xca\xfd\xc9\xe8\xd6\xc3\xb4\xed\xce\xf3\xa3\xa1";
 
 // Base name shared by both output files: the part of the last path component
 // (after the last backslash) before its first full stop, unless that full
@@ -26,24 +28,32 @@ struct OutputPaths {
     std::string quantityPath;
     std::string wavelengthPath;
 };
+// Folder, one backslash unless the folder's last byte already is one, base
+// name, then the suffix.
 OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText);
 
 struct LineRangeCheck {
     bool accepted = true;
     std::string replacement;  // new line-count text when rejected
 };
+// Accepts a line count above the start line, any count for start line 0,
+// and at the start line 2147483647 the count 2147483647. A rejection's
+// replacement is always accepted by the next call.
 LineRangeCheck CheckLineRange(std::string_view startText, std::string_view countText);
 
 // The argument string of one converter: the four texts joined by spaces, each
-// quoted by the Windows command-line convention when it is empty or holds a
-// space or a tab.
+// passed through QuoteArgument.
 std::string ConverterArguments(std::string_view dataFile, std::string_view textFile,
                                std::string_view startLine, std::string_view lineCount);
 
-// One argument quoted for a Windows command line (unchanged when it needs no quotes).
+// One argument quoted for a Windows command line when it is empty or holds a
+// space, a tab or a double quote; any other text is returned unchanged.
+// SplitArguments gives the text back, unless its last byte is a lead byte
+// without a trail byte.
 std::string QuoteArgument(std::string_view text);
 
-// Splits a command-line argument string the way the C runtime builds argv.
+// Splits a command-line argument string the way the C runtime builds argv,
+// taking a double-byte character as one unit.
 std::vector<std::string> SplitArguments(std::string_view arguments);
 
 struct ConversionJob {

@@ -1,0 +1,293 @@
+#include "jobrules.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace tessaro {
+
+namespace {
+
+// The Chinese texts are stored as their code page 936 bytes, written as
+// escapes so that the file builds the same with any compiler and charset
+// setting. An escape followed by an ASCII hex digit would swallow it: split
+// the literal there.
+
+// "执行命令转换:\nquanrec.exe & lambrec.exe "
+constexpr std::string_view kJobNotice =
+    "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ";
+// "物理量转换完成! 是否打开转换后的物理量文本文件:\n"
+constexpr std::string_view kQuantityQuestion =
+    "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! "
+    "\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb\xba\xf3\xb5\xc4"
+    "\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+// "波长转换完成! 是否打开转换后的波长文本文件:\n"
+constexpr std::string_view kWavelengthQuestion =
+    "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! "
+    "\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb\xba\xf3\xb5\xc4"
+    "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+
+// Pieces of the failure notices, e.g.
+//   "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n" + path
+//   "波长转换失败! lambrec.exe 退出状态 3, 波长文本文件未完成:\n" + path
+constexpr std::string_view kQuantityWord = "\xce\xef\xc0\xed\xc1\xbf";         // "物理量"
+constexpr std::string_view kWavelengthWord = "\xb2\xa8\xb3\xa4";               // "波长"
+constexpr std::string_view kConversionFailed = "\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! ";  // "转换失败! "
+constexpr std::string_view kNotStarted = " \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ";  // " 未能启动, "
+constexpr std::string_view kNotWritten = "\xce\xb4\xc9\xfa\xb3\xc9";             // "未生成"
+constexpr std::string_view kExitStatus = " \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";   // " 退出状态 "
+constexpr std::string_view kTextFile = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe";       // "文本文件"
+constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";            // "未完成"
+
+bool IsLeadByte(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x81 && b <= 0xFE;
+}
+
+// Length of the character that starts at pos: a lead byte takes the byte
+// after it along, whatever that byte is, as the window system does. A lead
+// byte at the very end stands alone.
+std::size_t CharLength(std::string_view text, std::size_t pos) {
+    return IsLeadByte(text[pos]) && pos + 1 < text.size() ? 2 : 1;
+}
+
+// Position of the last single-byte character c, or npos.
+std::size_t FindLastChar(std::string_view text, char c) {
+    std::size_t found = std::string_view::npos;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+        if (text[pos] == c) found = pos;
+    }
+    return found;
+}
+
+// Position of the first single-byte character c, or npos.
+std::size_t FindFirstChar(std::string_view text, char c) {
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+        if (text[pos] == c) return pos;
+    }
+    return std::string_view::npos;
+}
+
+// Reads a number the way the range fields are read: leading white space, an
+// optional sign, decimal digits; no digits read as 0, and a value outside
+// 32 bits saturates instead of wrapping.
+std::int32_t ReadLineNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    // One past the largest magnitude; stop accumulating there.
+    constexpr std::int64_t kCap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+    std::int64_t magnitude = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + (text[pos] - '0');
+        if (magnitude > kCap) magnitude = kCap;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+bool NeedsQuotes(std::string_view text) {
+    if (text.empty()) return true;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+        if (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '"') return true;
+    }
+    return false;
+}
+
+JobStep Question(std::string_view prefix, const std::string& file, int reportsOn) {
+    JobStep step;
+    step.kind = JobStepKind::AskThenRun;
+    step.message = std::string(prefix) + file;
+    step.program = std::string(kViewer);
+    step.arguments = QuoteArgument(file);
+    step.commandLine = step.program + " " + step.arguments;
+    step.reportsOn = reportsOn;
+    return step;
+}
+
+}  // namespace
+
+std::string OutputBaseName(std::string_view sourceText) {
+    std::string_view name = sourceText;
+    const std::size_t slash = FindLastChar(sourceText, '\\');
+    if (slash != std::string_view::npos) name = sourceText.substr(slash + 1);
+    const std::size_t dot = FindFirstChar(name, '.');
+    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText) {
+    // Only the last byte is looked at, so a folder name ending in a
+    // double-byte character with a 0x5C trail byte gets no separator.
+    std::string prefix(folderText);
+    if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
+    const std::string base = OutputBaseName(sourceText);
+    OutputPaths paths;
+    paths.quantityPath = prefix + base + std::string(kQuantitySuffix);
+    paths.wavelengthPath = prefix + base + std::string(kWavelengthSuffix);
+    return paths;
+}
+
+LineRangeCheck CheckLineRange(std::string_view startText, std::string_view countText) {
+    constexpr std::int32_t kLimit = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t start = ReadLineNumber(startText);
+    const std::int32_t count = ReadLineNumber(countText);
+    LineRangeCheck check;
+    // At the limit no count can exceed the start; taking the limit itself
+    // lets the replacement below pass instead of being rejected forever.
+    if (start == 0 || count > start || (start == kLimit && count == kLimit)) return check;
+    const std::int32_t next = start == kLimit ? kLimit : start + 1;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(next));
+    check.accepted = false;
+    check.replacement = text;
+    return check;
+}
+
+// Both converters are MinGW programs whose argv comes from the C runtime's
+// start-up parser. Under Wine that parser works on the wide command line, and
+// the Windows runtime parses the ANSI one with lead-byte awareness: either
+// way a double-byte character is one unit, and its 0x5C trail byte is no
+// backslash. So only real backslashes are counted and doubled here, and the
+// trail byte of a name ending in such a character is left alone before the
+// closing quote; doubling it would leave a stray backslash and an escaped
+// quote. SplitArguments follows the same parser.
+//
+// A text whose last byte is a lead byte without its trail byte cannot be
+// passed intact: the parser pairs that byte with whatever follows it.
+std::string QuoteArgument(std::string_view text) {
+    if (!NeedsQuotes(text)) return std::string(text);
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = CharLength(text, pos);
+        const char c = text[pos];
+        if (length == 1 && c == '\\') {
+            ++backslashes;
+        } else if (length == 1 && c == '"') {
+            // n backslashes and a literal quote: 2n + 1 backslashes, then the quote.
+            quoted.append(backslashes + 1, '\\');
+            backslashes = 0;
+        } else {
+            backslashes = 0;
+        }
+        quoted.append(text.substr(pos, length));
+        pos += length;
+    }
+    // Backslashes before the closing quote are doubled so that it stays a quote.
+    quoted.append(backslashes, '\\');
+    quoted += '"';
+    return quoted;
+}
+
+std::vector<std::string> SplitArguments(std::string_view arguments) {
+    std::vector<std::string> argv;
+    std::size_t pos = 0;
+    auto isBlank = [&](std::size_t at) { return arguments[at] == ' ' || arguments[at] == '\t'; };
+    while (pos < arguments.size() && isBlank(pos)) ++pos;
+    if (pos == arguments.size()) return argv;
+
+    std::string current;
+    bool inQuotes = false;
+    std::size_t backslashes = 0;
+    while (pos < arguments.size()) {
+        const std::size_t length = CharLength(arguments, pos);
+        const char c = arguments[pos];
+        if (length == 2) {
+            current.append(arguments.substr(pos, 2));
+            backslashes = 0;
+        } else if (!inQuotes && isBlank(pos)) {
+            while (pos < arguments.size() && isBlank(pos)) ++pos;
+            if (pos == arguments.size()) break;
+            argv.push_back(std::move(current));
+            current.clear();
+            backslashes = 0;
+            continue;
+        } else if (c == '\\') {
+            current += c;
+            ++backslashes;
+        } else if (c == '"') {
+            if (backslashes % 2 == 0) {
+                // 2n backslashes and a quote: n backslashes, and the quote
+                // toggles quoting; "" inside quotes is one literal quote.
+                current.resize(current.size() - backslashes / 2);
+                if (inQuotes && pos + 1 < arguments.size() && arguments[pos + 1] == '"') {
+                    current += '"';
+                    ++pos;
+                } else {
+                    inQuotes = !inQuotes;
+                }
+            } else {
+                // 2n + 1 backslashes and a quote: n backslashes and a literal quote.
+                current.resize(current.size() - backslashes / 2 - 1);
+                current += '"';
+            }
+            backslashes = 0;
+        } else {
+            current += c;
+            backslashes = 0;
+        }
+        pos += length;
+    }
+    argv.push_back(std::move(current));
+    return argv;
+}
+
+std::string ConverterArguments(std::string_view dataFile, std::string_view textFile,
+                               std::string_view startLine, std::string_view lineCount) {
+    return QuoteArgument(dataFile) + " " + QuoteArgument(textFile) + " " + QuoteArgument(startLine) + " " +
+           QuoteArgument(lineCount);
+}
+
+std::vector<JobStep> PlanConversion(const ConversionJob& job) {
+    const std::string quantityArgs =
+        ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount);
+    const std::string wavelengthArgs =
+        ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount);
+
+    std::vector<JobStep> plan(3);
+    plan[0].kind = JobStepKind::Notice;
+    plan[0].message = std::string(kJobNotice) + quantityArgs;
+    plan[1].kind = JobStepKind::StartHidden;
+    plan[1].program = std::string(kQuantityConverter);
+    plan[1].arguments = quantityArgs;
+    plan[2].kind = JobStepKind::StartHidden;
+    plan[2].program = std::string(kWavelengthConverter);
+    plan[2].arguments = wavelengthArgs;
+    plan.push_back(Question(kQuantityQuestion, job.quantityFile, 1));
+    plan.push_back(Question(kWavelengthQuestion, job.wavelengthFile, 2));
+    return plan;
+}
+
+JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome) {
+    if (outcome.started && outcome.exitStatus == 0) return question;
+
+    const std::string_view kind = start.program == kWavelengthConverter ? kWavelengthWord : kQuantityWord;
+    // The file the question would have offered.
+    const std::vector<std::string> viewerArgs = SplitArguments(question.arguments);
+    const std::string file = viewerArgs.empty() ? std::string() : viewerArgs.front();
+
+    std::string message = std::string(kind) + std::string(kConversionFailed) + start.program;
+    if (!outcome.started) {
+        message += std::string(kNotStarted) + std::string(kNotWritten) + std::string(kind) + std::string(kTextFile);
+    } else {
+        char status[24];
+        std::snprintf(status, sizeof status, "%lu", outcome.exitStatus);
+        message += std::string(kExitStatus) + status + ", " + std::string(kind) + std::string(kTextFile) +
+                   std::string(kNotFinished);
+    }
+    message += ":\n" + file;
+
+    JobStep notice;
+    notice.kind = JobStepKind::Notice;
+    notice.message = std::move(message);
+    return notice;
+}
+
+}  // namespace tessaro

@@ -1,0 +1,318 @@
+#include "jobrules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaro {
+namespace {
+
+// Double-byte characters whose trail byte is a backslash (0x5C).
+const std::string kJo = "\x81\x5c";  // 乗
+const std::string kJi = "\x87\x5c";  // 嘰
+
+TEST(MakeOutputPaths, FollowsTheNamingTable) {
+    struct Case {
+        std::string source, folder, quantity, wavelength;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\data\\run1.dat", "D:\\out", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt"},
+        {"D:\\data\\run1.dat", "D:\\", "D:\\run1pv.txt", "D:\\run1wl.txt"},
+        {"D:\\data\\run1.dat", "", "\\run1pv.txt", "\\run1wl.txt"},
+        {"run1.dat", "D:\\out", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt"},
+        {"D:\\data\\run.1.dat", "D:\\out", "D:\\out\\runpv.txt", "D:\\out\\runwl.txt"},
+        {"D:\\data.old\\run1", "D:\\out", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt"},
+        {".run1.dat", "D:\\out", "D:\\out\\.run1.datpv.txt", "D:\\out\\.run1.datwl.txt"},
+        {"D:\\data\\", "D:\\out", "D:\\out\\pv.txt", "D:\\out\\wl.txt"},
+        {"", "D:\\out", "D:\\out\\pv.txt", "D:\\out\\wl.txt"},
+        {"D:/data/run1.dat", "D:\\out", "D:\\out\\D:/data/run1pv.txt", "D:\\out\\D:/data/run1wl.txt"},
+
+        // A trail byte 0x5C in the file name is no separator: taking it for
+        // one would leave ".dat", a name that keeps its full stop.
+        {"D:\\data\\" + kJo + ".dat", "D:\\out", "D:\\out\\" + kJo + "pv.txt", "D:\\out\\" + kJo + "wl.txt"},
+        {"D:\\data\\" + kJi + "x.b.dat", "D:\\out", "D:\\out\\" + kJi + "xpv.txt", "D:\\out\\" + kJi + "xwl.txt"},
+        {kJo + "run1.dat", "D:\\out", "D:\\out\\" + kJo + "run1pv.txt", "D:\\out\\" + kJo + "run1wl.txt"},
+        // In a folder name of the source path.
+        {"D:\\" + kJo + ".old\\run1.dat", "D:\\out", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt"},
+        {"D:\\" + kJi + "\\" + kJo + ".dat", "D:\\out", "D:\\out\\" + kJo + "pv.txt", "D:\\out\\" + kJo + "wl.txt"},
+        // In the folder text: inside it, and ended by a real backslash.
+        {"run1.dat", "D:\\" + kJo + "\\out", "D:\\" + kJo + "\\out\\run1pv.txt", "D:\\" + kJo + "\\out\\run1wl.txt"},
+        {"run1.dat", "D:\\" + kJi + "\\", "D:\\" + kJi + "\\run1pv.txt", "D:\\" + kJi + "\\run1wl.txt"},
+        // The folder's end is judged by its last byte alone, so a folder
+        // ending in such a character gets no separator of its own.
+        {"run1.dat", "D:\\" + kJo, "D:\\" + kJo + "run1pv.txt", "D:\\" + kJo + "run1wl.txt"},
+        // A lead byte without its trail byte ends the text safely.
+        {"D:\\data\\run\x81", "D:\\out", "D:\\out\\run\x81pv.txt", "D:\\out\\run\x81wl.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source '" + c.source + "', folder '" + c.folder + "'");
+        const OutputPaths paths = MakeOutputPaths(c.source, c.folder);
+        EXPECT_EQ(paths.quantityPath, c.quantity);
+        EXPECT_EQ(paths.wavelengthPath, c.wavelength);
+    }
+}
+
+TEST(CheckLineRange, AcceptsOrReplacesTheLineCount) {
+    struct Case {
+        std::string start, count;
+        const char* replacement;  // nullptr when accepted
+    };
+    const std::vector<Case> cases = {
+        // Start line 0 accepts anything.
+        {"0", "0", nullptr},
+        {"0", "", nullptr},
+        {"0", "-4", nullptr},
+        {"0", "abc", nullptr},
+        {"abc", "0", nullptr},
+        {"", "", nullptr},
+        // Start 5: only a count above it passes.
+        {"5", "6", nullptr},
+        {"5", "5", "6"},
+        {"5", "0", "6"},
+        {"5", "3", "6"},
+        {"5", "", "6"},
+        {"1", "0", "2"},
+        // Reading: white space, sign, digits up to the first other character.
+        {" 7x", "7", "8"},
+        {" 7x", "8", nullptr},
+        {"\t\n\v\f\r 5", "6", nullptr},
+        {"+5", "5", "6"},
+        {"007", " +8", nullptr},
+        {"5", "- 9", "6"},
+        {"5", "6.9", nullptr},
+        {"-3", "-3", "-2"},
+        {"-3", "0", nullptr},
+        {"-3", "-4", "-2"},
+        // Out of 32 bits the reading saturates.
+        {"5", "99999999999999999999", nullptr},
+        {"-99999999999999999999", "-2147483648", "-2147483647"},
+        {"-2147483648", "0", nullptr},
+        {"2147483646", "2147483646", "2147483647"},
+        {"2147483646", "2147483647", nullptr},
+        // At the limit the replacement stays 2147483647 and that count passes.
+        {"2147483647", "0", "2147483647"},
+        {"2147483647", "2147483646", "2147483647"},
+        {"2147483647", "2147483647", nullptr},
+        {"99999999999", "5", "2147483647"},
+        {"99999999999", "2147483648", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("start '" + c.start + "', count '" + c.count + "'");
+        const LineRangeCheck check = CheckLineRange(c.start, c.count);
+        if (c.replacement == nullptr) {
+            EXPECT_TRUE(check.accepted);
+            continue;
+        }
+        EXPECT_FALSE(check.accepted);
+        EXPECT_EQ(check.replacement, c.replacement);
+        // Writing the replacement runs the rule again, nested: it must pass.
+        EXPECT_TRUE(CheckLineRange(c.start, check.replacement).accepted);
+    }
+}
+
+// How the converters' C runtime splits their command line.
+TEST(SplitArguments, FollowsTheRuntimeParser) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> argv;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {" \t ", {}},
+        {"a  b\tc ", {"a", "b", "c"}},
+        {"\"\"", {""}},
+        {"a \"\" b", {"a", "", "b"}},
+        {"\"a b\"c d", {"a bc", "d"}},
+        {"a\\\\b\\", {"a\\\\b\\"}},           // no quote follows: literal
+        {"\\\"a", {"\"a"}},                    // 1 backslash + quote
+        {"\\\\\"a b\"", {"\\a b"}},            // 2 backslashes + quote
+        {"\\\\\\\"a", {"\\\"a"}},              // 3 backslashes + quote
+        {"\"a\"\"b\" c", {"a\"b", "c"}},       // "" inside quotes
+        {"\"D:\\" + kJo + "\" x", {"D:\\" + kJo, "x"}},
+        {kJi + "\" b\"", {kJi + " b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line '" + c.line + "'");
+        EXPECT_EQ(SplitArguments(c.line), c.argv);
+    }
+}
+
+TEST(QuoteArgument, QuotesOnlyWhatNeedsIt) {
+    struct Case {
+        std::string text, quoted;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\data\\run1.dat", "D:\\data\\run1.dat"},
+        {"D:\\out\\", "D:\\out\\"},
+        {"100", "100"},
+        {"-", "-"},
+        {"D:\\" + kJo, "D:\\" + kJo},
+        {"", "\"\""},
+        {"D:\\my data\\run1.dat", "\"D:\\my data\\run1.dat\""},
+        {"a\tb", "\"a\tb\""},
+        {"D:\\my out\\", "\"D:\\my out\\\\\""},
+        {"a\"b", "\"a\\\"b\""},
+        {"a\\\"b", "\"a\\\\\\\"b\""},
+        // The trail byte before the closing quote is not doubled.
+        {"D:\\my dir\\" + kJo, "\"D:\\my dir\\" + kJo + "\""},
+        {kJi + "\"", "\"" + kJi + "\\\"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text '" + c.text + "'");
+        EXPECT_EQ(QuoteArgument(c.text), c.quoted);
+    }
+}
+
+TEST(QuoteArgument, SurvivesTheParser) {
+    const std::vector<std::string> texts = {
+        "plain",
+        "",
+        " ",
+        "\t",
+        "  padded  ",
+        "two words",
+        "tab\there",
+        "D:\\my out\\",
+        "D:\\my out\\\\",
+        "trailing\\",
+        "\\\\server\\share\\x y",
+        "\"",
+        "\"\"",
+        "\\\"",
+        "say \"hi\"",
+        "a\\\\\"b c\\",
+        "back\\slash and \"quote\"\\",
+        "D:\\my dir\\" + kJo,
+        "D:\\my dir\\" + kJi,
+        kJo + "\"",
+        kJo + " \\",
+        "\\" + kJi + "\" " + kJo,
+        kJo + kJi + kJo,
+        "\x81\"",  // lead byte takes the quote as its trail byte
+        "\xff \\",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text '" + text + "'");
+        EXPECT_EQ(SplitArguments(QuoteArgument(text)), std::vector<std::string>{text});
+    }
+    // Four at a time, as a converter receives them.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::vector<std::string> four = {texts[i], texts[(i + 1) % texts.size()],
+                                               texts[(i + 5) % texts.size()], texts[(i + 11) % texts.size()]};
+        SCOPED_TRACE("first text '" + four[0] + "'");
+        EXPECT_EQ(SplitArguments(ConverterArguments(four[0], four[1], four[2], four[3])), four);
+    }
+}
+
+// "执行命令转换:\nquanrec.exe & lambrec.exe "
+const std::string kJobNotice = "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ";
+// "物理量转换完成! 是否打开转换后的物理量文本文件:\n"
+const std::string kQuantityQuestion =
+    "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb"
+    "\xba\xf3\xb5\xc4\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+// "波长转换完成! 是否打开转换后的波长文本文件:\n"
+const std::string kWavelengthQuestion =
+    "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb"
+    "\xba\xf3\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+
+void ExpectStep(const JobStep& step, JobStepKind kind, const std::string& message, const std::string& program,
+                const std::string& arguments, const std::string& commandLine, int reportsOn) {
+    EXPECT_EQ(step.kind, kind);
+    EXPECT_EQ(step.message, message);
+    EXPECT_EQ(step.program, program);
+    EXPECT_EQ(step.arguments, arguments);
+    EXPECT_EQ(step.commandLine, commandLine);
+    EXPECT_EQ(step.reportsOn, reportsOn);
+}
+
+TEST(PlanConversion, ExampleJobGivesTheFiveSteps) {
+    const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
+    const std::string quantityArgs = "D:\\data\\run1.dat D:\\out\\run1pv.txt 0 100";
+    const std::string wavelengthArgs = "D:\\data\\run1.dat D:\\out\\run1wl.txt 0 100";
+    EXPECT_EQ(ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount), quantityArgs);
+
+    const std::vector<JobStep> plan = PlanConversion(job);
+    ASSERT_EQ(plan.size(), 5u);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
+    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
+    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", -1);
+    ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + "D:\\out\\run1pv.txt", "Notepad.exe",
+               "D:\\out\\run1pv.txt", "Notepad.exe D:\\out\\run1pv.txt", 1);
+    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion + "D:\\out\\run1wl.txt", "Notepad.exe",
+               "D:\\out\\run1wl.txt", "Notepad.exe D:\\out\\run1wl.txt", 2);
+}
+
+TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
+    const std::string quantityFile = "D:\\my out\\" + kJo + "pv.txt";
+    const std::string wavelengthFile = "";
+    const ConversionJob job{"D:\\my data\\" + kJo, quantityFile, wavelengthFile, "0", ""};
+    const std::string quantityArgs = "\"D:\\my data\\" + kJo + "\" \"" + quantityFile + "\" 0 \"\"";
+    const std::string wavelengthArgs = "\"D:\\my data\\" + kJo + "\" \"\" 0 \"\"";
+
+    const std::vector<JobStep> plan = PlanConversion(job);
+    ASSERT_EQ(plan.size(), 5u);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
+    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
+    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", -1);
+    ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + quantityFile, "Notepad.exe",
+               "\"" + quantityFile + "\"", "Notepad.exe \"" + quantityFile + "\"", 1);
+    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", "Notepad.exe \"\"", 2);
+}
+
+TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
+    const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
+    const std::vector<JobStep> plan = PlanConversion(job);
+    for (const std::size_t q : {3u, 4u}) {
+        const JobStep shown = ReportOutcome(plan[q], plan[static_cast<std::size_t>(plan[q].reportsOn)], {true, 0});
+        ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].commandLine,
+                   plan[q].reportsOn);
+    }
+}
+
+TEST(ReportOutcome, TellsWhatFailed) {
+    const std::string quantityFile = "D:\\my out\\" + kJo + "pv.txt";
+    const std::string wavelengthFile = "D:\\out\\run1wl.txt";
+    const ConversionJob job{"D:\\data\\run1.dat", quantityFile, wavelengthFile, "0", "100"};
+    const std::vector<JobStep> plan = PlanConversion(job);
+
+    // "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n"
+    const std::string quantityNotStarted =
+        "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, "
+        "\xce\xb4\xc9\xfa\xb3\xc9\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+    // "物理量转换失败! quanrec.exe 退出状态 3, 物理量文本文件未完成:\n"
+    const std::string quantityStatus3 =
+        "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 3, "
+        "\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xcd\xea\xb3\xc9:\n";
+    // "波长转换失败! lambrec.exe 未能启动, 未生成波长文本文件:\n"
+    const std::string wavelengthNotStarted =
+        "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! lambrec.exe \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, "
+        "\xce\xb4\xc9\xfa\xb3\xc9\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
+    // "波长转换失败! lambrec.exe 退出状态 3221225477, 波长文本文件未完成:\n"
+    const std::string wavelengthCrashed =
+        "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! lambrec.exe \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 3221225477, "
+        "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xcd\xea\xb3\xc9:\n";
+
+    struct Case {
+        std::size_t question;
+        ConverterOutcome outcome;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {3, {false, 0}, quantityNotStarted + quantityFile},
+        {3, {true, 3}, quantityStatus3 + quantityFile},
+        {4, {false, 7}, wavelengthNotStarted + wavelengthFile},
+        {4, {true, 0xC0000005ul}, wavelengthCrashed + wavelengthFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("question " + std::to_string(c.question) + ", status " + std::to_string(c.outcome.exitStatus));
+        const JobStep& question = plan[c.question];
+        const JobStep shown = ReportOutcome(question, plan[static_cast<std::size_t>(question.reportsOn)], c.outcome);
+        EXPECT_EQ(shown.kind, JobStepKind::Notice);
+        EXPECT_EQ(shown.message, c.message);
+        EXPECT_EQ(shown.commandLine, "");
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
