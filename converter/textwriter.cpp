@@ -106,7 +106,7 @@ std::string TimeText(std::int32_t startTime) {
     *p++ = ':';
     p = TwoDigits(p, tm.tm_sec);
     *p++ = ' ';
-    p = std::to_chars(p, buf + sizeof buf - 1, tm.tm_year + 1900).ptr;
+    p = WriteSigned(p, tm.tm_year + 1900);
     *p++ = '\n';
     return std::string(buf, p);
 }
@@ -114,7 +114,7 @@ std::string TimeText(std::int32_t startTime) {
 std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName) {
     auto number = [](int v) {
         char buf[12];
-        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+        return std::string(buf, WriteSigned(buf, v));
     };
     std::string s;
     s.reserve(1024);
