@@ -1,0 +1,19 @@
+// Carries out the steps of a conversion job for the dialog.
+#pragma once
+
+#include <vector>
+
+#include "jobrules.hpp"
+#include "wnd.hpp"
+
+namespace tessaro {
+
+// Runs the steps one after the other, each to its end. The converters are
+// started from the folder that holds this program. Before the first question
+// the dialog waits for every started converter to end: it keeps painting but
+// takes no input. A question about a converter that could not start or
+// failed becomes its failure notice; Yes opens the file in the system's own
+// Notepad.
+void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan);
+
+}  // namespace tessaro

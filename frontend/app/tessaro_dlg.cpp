@@ -1,0 +1,99 @@
+#include "tessaro_dlg.hpp"
+
+#include <vector>
+
+#include "iconplace.hpp"
+#include "jobrules.hpp"
+#include "jobrunner.hpp"
+#include "msgbox.hpp"
+#include "resource.h"
+#include "winapp.hpp"
+
+using platform::MapCommand;
+using platform::MapMessage;
+using platform::MapQueryDragIcon;
+
+namespace {
+
+// Shown before a rejected line count is replaced.
+constexpr char kRangeRejection[] = "参数设置错误！";
+
+}  // namespace
+
+const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
+    MapMessage(WM_PAINT, &CTessaroDlg::OnPaint),
+    MapQueryDragIcon(&CTessaroDlg::OnQueryDragIcon),
+    MapCommand(BN_CLICKED, IDOK, &CTessaroDlg::OnConvert),
+    MapCommand(EN_CHANGE, IDC_OUTPUT_DIR, &CTessaroDlg::OnOutputDirChange),
+    MapCommand(EN_CHANGE, IDC_LINE_COUNT, &CTessaroDlg::OnRangeChange),
+    MapCommand(EN_CHANGE, IDC_START_LINE, &CTessaroDlg::OnRangeChange),
+};
+const platform::MessageMap CTessaroDlg::kMessageMap{&kDialogMap, kEntries};
+
+CTessaroDlg::CTessaroDlg()
+    : CDialogEx(IDD_CONVERT_DIALOG),
+      m_hAppIcon(::LoadIconA(platform::AfxGetApp()->InstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME))) {}
+
+CTessaroDlg::~CTessaroDlg() = default;
+
+const platform::MessageMap* CTessaroDlg::GetMessageMap() const { return &kMessageMap; }
+
+BOOL CTessaroDlg::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+
+    // Opens as a taskbar button; the user restores it.
+    ShowWindow(SW_MINIMIZE);
+
+    // Each write runs OnRangeChange; a start line of 0 is always accepted.
+    SetDlgItemText(IDC_START_LINE, "0");
+    SetDlgItemText(IDC_LINE_COUNT, "0");
+    return TRUE;
+}
+
+void CTessaroDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialogEx::OnPaint();
+        return;
+    }
+    platform::CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT client{};
+    GetClientRect(&client);
+    const tessaro::IconPosition at =
+        tessaro::CentredIconPosition(client.right - client.left, client.bottom - client.top,
+                                     ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    ::DrawIcon(dc.GetSafeHdc(), at.x, at.y, m_hAppIcon);
+}
+
+HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon); }
+
+void CTessaroDlg::OnOutputDirChange() {
+    const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
+    const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
+    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(sourceText, folderText);
+    SetDlgItemText(IDC_PV_FILE, paths.quantityPath);
+    SetDlgItemText(IDC_WL_FILE, paths.wavelengthPath);
+}
+
+void CTessaroDlg::OnRangeChange() {
+    const std::string startText = GetDlgItemText(IDC_START_LINE);
+    const std::string countText = GetDlgItemText(IDC_LINE_COUNT);
+    const tessaro::LineRangeCheck check = tessaro::CheckLineRange(startText, countText);
+    if (check.accepted) return;
+    platform::AfxMessageBox(kRangeRejection, MB_OK);
+    // Runs this handler once more, nested, before the write returns.
+    SetDlgItemText(IDC_LINE_COUNT, check.replacement);
+}
+
+void CTessaroDlg::OnConvert() {
+    tessaro::ConversionJob job;
+    job.sourceFile = GetDlgItemText(IDC_SOURCE_FILE);
+    job.quantityFile = GetDlgItemText(IDC_PV_FILE);
+    job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
+    job.startLine = GetDlgItemText(IDC_START_LINE);
+    job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
+    tessaro::RunJob(*this, tessaro::PlanConversion(job));
+}

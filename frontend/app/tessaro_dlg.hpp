@@ -1,0 +1,28 @@
+// The conversion dialog: names the output files, checks the line range,
+// and runs a conversion job with the two converters.
+#pragma once
+
+#include "dialog.hpp"
+
+class CTessaroDlg : public platform::CDialogEx {
+public:
+    CTessaroDlg();
+    ~CTessaroDlg() override;
+
+    const platform::MessageMap* GetMessageMap() const override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnConvert();
+    void OnOutputDirChange();
+    void OnRangeChange();
+
+private:
+    static const platform::MessageMapEntry kEntries[];
+    static const platform::MessageMap kMessageMap;
+
+    HICON m_hAppIcon;
+};

@@ -1,0 +1,243 @@
+#include "editbrowse.hpp"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "shellmanager.hpp"
+
+namespace platform {
+
+namespace {
+
+WNDPROC g_editProc = nullptr;
+int g_objectSlot = 0;  // offset of our pointer in the window's extra bytes
+
+int ButtonWidth() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2; }
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    const int copied = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+bool PickFile(HWND owner, const std::string& start, std::string& picked) {
+    std::vector<char> buffer(32768, '\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A start text that is no valid file name is dropped on the second try.
+        std::fill(buffer.begin(), buffer.end(), '\0');
+        if (attempt == 0) start.copy(buffer.data(), std::min(start.size(), buffer.size() - 1));
+        OPENFILENAMEA dialog{};
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = owner;
+        dialog.lpstrFile = buffer.data();
+        dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+        dialog.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING;
+        if (::GetOpenFileNameA(&dialog)) {
+            picked = buffer.data();
+            return true;
+        }
+        if (::CommDlgExtendedError() != FNERR_INVALIDFILENAME) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CMFCEditBrowseCtrl::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (::GetClassInfoExA(instance, kClassName, &existing)) return true;
+
+    WNDCLASSEXA edit{};
+    edit.cbSize = sizeof edit;
+    if (!::GetClassInfoExA(nullptr, "EDIT", &edit)) return false;
+    g_editProc = edit.lpfnWndProc;
+    g_objectSlot = edit.cbWndExtra;
+    edit.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));
+    edit.lpfnWndProc = WindowProc;
+    edit.hInstance = instance;
+    edit.lpszClassName = kClassName;
+    edit.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
+    return ::RegisterClassExA(&edit) != 0;
+}
+
+LRESULT CALLBACK CMFCEditBrowseCtrl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<CMFCEditBrowseCtrl*>(::GetWindowLongPtrA(window, g_objectSlot));
+    if (message == WM_NCCREATE && !control) {
+        control = new CMFCEditBrowseCtrl(window);
+        ::SetWindowLongPtrA(window, g_objectSlot, reinterpret_cast<LONG_PTR>(control));
+    }
+    if (!control) return ::CallWindowProcA(g_editProc, window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        const LRESULT result = control->CallEdit(message, wParam, lParam);
+        ::SetWindowLongPtrA(window, g_objectSlot, 0);
+        delete control;
+        return result;
+    }
+    return control->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT CMFCEditBrowseCtrl::CallEdit(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcA(g_editProc, m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kInitControlMessage: {
+        const char* data = reinterpret_cast<const char*>(lParam);
+        if (!data) return FALSE;
+        const auto mode = ParseBrowseMode(std::string_view(data, wParam));
+        if (!mode) return FALSE;
+        SetMode(*mode);
+        return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+        const LRESULT result = CallEdit(message, wParam, lParam);
+        if (HasButton()) {
+            RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                  : reinterpret_cast<RECT*>(lParam);
+            client->right = std::max(client->left, client->right - ButtonWidth());
+        }
+        return result;
+    }
+    case WM_NCPAINT: {
+        const LRESULT result = CallEdit(message, wParam, lParam);
+        DrawButton();
+        return result;
+    }
+    case WM_ENABLE: {
+        const LRESULT result = CallEdit(message, wParam, lParam);
+        DrawButton();
+        return result;
+    }
+    case WM_NCHITTEST: {
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (ButtonHit(point)) return HTBORDER;
+        break;
+    }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (!ButtonHit(point) || !::IsWindowEnabled(m_hWnd)) break;
+        ::SetFocus(m_hWnd);
+        ::SetCapture(m_hWnd);
+        m_tracking = true;
+        SetPressed(true);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (m_tracking) {
+            POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            ::ClientToScreen(m_hWnd, &point);
+            SetPressed(ButtonHit(point));
+            return 0;
+        }
+        break;
+    case WM_LBUTTONUP:
+        if (m_tracking) {
+            POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            ::ClientToScreen(m_hWnd, &point);
+            m_tracking = false;
+            ::ReleaseCapture();
+            SetPressed(false);
+            if (ButtonHit(point)) OnBrowse();
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (m_tracking && reinterpret_cast<HWND>(lParam) != m_hWnd) {
+            m_tracking = false;
+            SetPressed(false);
+        }
+        break;
+    default:
+        break;
+    }
+    return CallEdit(message, wParam, lParam);
+}
+
+void CMFCEditBrowseCtrl::SetMode(BrowseMode mode) {
+    m_mode = mode;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT CMFCEditBrowseCtrl::ButtonRectInWindow() const {
+    RECT window{};
+    RECT client{};
+    ::GetWindowRect(m_hWnd, &window);
+    ::GetClientRect(m_hWnd, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(m_hWnd, &origin);
+    const int left = origin.x - window.left + client.right;
+    const int top = origin.y - window.top;
+    return RECT{left, top, left + ButtonWidth(), top + client.bottom};
+}
+
+bool CMFCEditBrowseCtrl::ButtonHit(POINT screenPoint) const {
+    if (!HasButton()) return false;
+    RECT window{};
+    ::GetWindowRect(m_hWnd, &window);
+    const RECT button = ButtonRectInWindow();
+    const POINT inWindow{screenPoint.x - window.left, screenPoint.y - window.top};
+    return ::PtInRect(&button, inWindow) != FALSE;
+}
+
+void CMFCEditBrowseCtrl::DrawButton() {
+    if (!HasButton()) return;
+    const HDC dc = ::GetWindowDC(m_hWnd);
+    if (!dc) return;
+    RECT button = ButtonRectInWindow();
+    UINT state = DFCS_BUTTONPUSH;
+    if (m_pressed) state |= DFCS_PUSHED;
+    if (!::IsWindowEnabled(m_hWnd)) state |= DFCS_INACTIVE;
+    ::DrawFrameControl(dc, &button, DFC_BUTTON, state);
+    if (m_pressed) ::OffsetRect(&button, 1, 1);
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour = ::SetTextColor(
+        dc, ::GetSysColor(::IsWindowEnabled(m_hWnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    const HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
+    char dots[] = "...";
+    ::DrawTextA(dc, dots, 3, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    ::SelectObject(dc, oldFont);
+    ::SetTextColor(dc, oldColour);
+    ::SetBkMode(dc, oldMode);
+    ::ReleaseDC(m_hWnd, dc);
+}
+
+void CMFCEditBrowseCtrl::SetPressed(bool pressed) {
+    if (m_pressed == pressed) return;
+    m_pressed = pressed;
+    DrawButton();
+}
+
+void CMFCEditBrowseCtrl::OnBrowse() {
+    const std::string current = WindowText(m_hWnd);
+    const HWND owner = ::GetAncestor(m_hWnd, GA_ROOT);
+    std::string picked;
+    switch (m_mode) {
+    case BrowseMode::File:
+        if (PickFile(owner, current, picked)) ReplaceText(picked);
+        break;
+    case BrowseMode::Folder:
+        // The folder picker needs the shell manager; without one the button does nothing.
+        if (CShellManager* shell = CShellManager::Current(); shell && shell->BrowseForFolder(owner, current, picked))
+            ReplaceText(picked);
+        break;
+    case BrowseMode::None:
+    case BrowseMode::Custom:
+        break;
+    }
+    ::SetFocus(m_hWnd);
+}
+
+void CMFCEditBrowseCtrl::ReplaceText(const std::string& path) {
+    // Setting the text raises EN_CHANGE; the same path is no change.
+    if (path == WindowText(m_hWnd)) return;
+    ::SetWindowTextA(m_hWnd, path.c_str());
+}
+
+}  // namespace platform

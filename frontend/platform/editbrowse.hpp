@@ -1,0 +1,46 @@
+// Edit field with a browse button at its right end, window class
+// "MfcEditBrowse". A superclass of the system edit: the button lives in the
+// non-client area, so the edit itself keeps all its own behaviour. The mode
+// comes from the dialog's init data (message 0x037C with the mode tag).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "dlginit.hpp"
+
+namespace platform {
+
+class CMFCEditBrowseCtrl {
+public:
+    static constexpr const char* kClassName = "MfcEditBrowse";
+
+    // Registers the class once per module; later calls do nothing.
+    static bool RegisterWindowClass(HINSTANCE instance);
+
+    BrowseMode Mode() const { return m_mode; }
+
+private:
+    explicit CMFCEditBrowseCtrl(HWND window) : m_hWnd(window) {}
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CallEdit(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void SetMode(BrowseMode mode);
+    bool HasButton() const { return m_mode != BrowseMode::None; }
+    RECT ButtonRectInWindow() const;  // window coordinates
+    bool ButtonHit(POINT screenPoint) const;
+    void DrawButton();
+    void SetPressed(bool pressed);
+    void OnBrowse();
+    void ReplaceText(const std::string& path);
+
+    HWND m_hWnd;
+    BrowseMode m_mode = BrowseMode::None;
+    bool m_pressed = false;
+    bool m_tracking = false;
+};
+
+}  // namespace platform

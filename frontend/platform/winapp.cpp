@@ -1,0 +1,50 @@
+#include "winapp.hpp"
+
+#include "ansitext.hpp"
+
+namespace platform {
+
+CWinApp* CWinApp::s_current = nullptr;
+
+CWinApp::CWinApp(const char* appName) : m_appTitle(appName ? appName : "") { s_current = this; }
+
+CWinApp::~CWinApp() {
+    if (s_current == this) s_current = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    if (m_dwRestartManagerSupportFlags & kRestartManagerSupportRestart) {
+        // Restart after a crash, a hang or an update, with no command line.
+        ::RegisterApplicationRestart(nullptr, 0);
+    }
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    ExitInstance();
+    return static_cast<int>(message.wParam);
+}
+
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::OnHelp() {}
+
+int CWinApp::Start(HINSTANCE instance) {
+    m_hInstance = instance;
+    if (m_appTitle.empty()) {
+        char path[MAX_PATH * 2] = {};
+        const DWORD length = ::GetModuleFileNameA(instance, path, sizeof path);
+        m_appTitle = TitleFromModulePath(std::string_view(path, length), [](unsigned char b) {
+            return ::IsDBCSLeadByte(b) != FALSE;
+        });
+    }
+    if (InitInstance()) return Run();
+    return ExitInstance();
+}
+
+}  // namespace platform

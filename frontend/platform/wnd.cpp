@@ -1,0 +1,34 @@
+#include "wnd.hpp"
+
+namespace platform {
+
+BOOL CWnd::ShowWindow(int showCommand) { return ::ShowWindow(m_hWnd, showCommand); }
+
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+
+void CWnd::GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+
+std::string CWnd::GetDlgItemText(int id) const {
+    const HWND item = GetDlgItem(id);
+    if (!item) return {};
+    // The length may overstate the text (double-byte conversions); trim to
+    // what was copied.
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(item)) + 1, '\0');
+    const int copied = ::GetWindowTextA(item, text.data(), static_cast<int>(text.size()));
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+void CWnd::SetDlgItemText(int id, const std::string& text) { ::SetDlgItemTextA(m_hWnd, id, text.c_str()); }
+
+CPaintDC::CPaintDC(CWnd* window) : m_hWnd(window->m_hWnd) { ::BeginPaint(m_hWnd, &m_paint); }
+
+CPaintDC::~CPaintDC() { ::EndPaint(m_hWnd, &m_paint); }
+
+}  // namespace platform

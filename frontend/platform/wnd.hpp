@@ -1,0 +1,45 @@
+// A window addressed through its handle, with the calls the dialogs use.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "cmdtarget.hpp"
+
+namespace platform {
+
+class CWnd : public CCmdTarget {
+public:
+    HWND m_hWnd = nullptr;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+
+    virtual BOOL ShowWindow(int showCommand);
+    BOOL IsIconic() const;
+    void GetClientRect(RECT* rect) const;
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    HWND GetDlgItem(int id) const;
+
+    // Texts are byte strings in the ANSI code page. Setting the text of a
+    // single-line edit raises its EN_CHANGE before the call returns.
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
+};
+
+// Painting between BeginPaint and EndPaint.
+class CPaintDC {
+public:
+    explicit CPaintDC(CWnd* window);
+    ~CPaintDC();
+    CPaintDC(const CPaintDC&) = delete;
+    CPaintDC& operator=(const CPaintDC&) = delete;
+
+    HDC GetSafeHdc() const { return m_paint.hdc; }
+
+private:
+    HWND m_hWnd;
+    PAINTSTRUCT m_paint{};
+};
+
+}  // namespace platform
