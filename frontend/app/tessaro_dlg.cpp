@@ -1,6 +1,6 @@
 #include "tessaro_dlg.hpp"
 
-#include <vector>
+#include <string>
 
 #include "iconplace.hpp"
 #include "jobrules.hpp"
@@ -12,13 +12,6 @@
 using platform::MapCommand;
 using platform::MapMessage;
 using platform::MapQueryDragIcon;
-
-namespace {
-
-// Shown before a rejected line count is replaced.
-constexpr char kRangeRejection[] = "参数设置错误！";
-
-}  // namespace
 
 const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
     MapMessage(WM_PAINT, &CTessaroDlg::OnPaint),
@@ -83,7 +76,7 @@ void CTessaroDlg::OnRangeChange() {
     const std::string countText = GetDlgItemText(IDC_LINE_COUNT);
     const tessaro::LineRangeCheck check = tessaro::CheckLineRange(startText, countText);
     if (check.accepted) return;
-    platform::AfxMessageBox(kRangeRejection, MB_OK);
+    platform::AfxMessageBox(std::string(tessaro::kRangeRejectedMessage).c_str(), MB_OK);
     // Runs this handler once more, nested, before the write returns.
     SetDlgItemText(IDC_LINE_COUNT, check.replacement);
 }
