@@ -1,0 +1,111 @@
+// Fuzz target: the job rules on arbitrary CP936 byte strings.
+//
+// Input: up to four texts ended by NULs, taken as the source file, the output
+// folder (also the text file of the converter arguments), the start line and
+// the line count. Checks that the output paths are made of the folder, the
+// base name and the suffixes, that every quoted argument string splits back
+// into exactly its texts, and that a rejected line count's replacement is
+// accepted at once.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jobrules.hpp"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "jobrules_fuzz: %s: [", what);
+    for (unsigned char c : detail) std::fprintf(stderr, c >= 0x20 && c < 0x7F ? "%c" : "\\x%02x", c);
+    std::fputs("]\n", stderr);
+    std::abort();
+}
+
+bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+// A text whose last character is a lead byte with no trail byte cannot pass
+// through a command line intact: the parser pairs it with what follows.
+bool EndsInLoneLeadByte(std::string_view text) {
+    std::size_t pos = 0, last = 0;
+    while (pos < text.size()) {
+        last = pos;
+        pos += IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+    }
+    return !text.empty() && last == text.size() - 1 && IsLeadByte(static_cast<unsigned char>(text[last]));
+}
+
+// The range fields' reading: atol's syntax, saturated to 32 bits.
+long long ModelNumber(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : v;
+}
+
+void CheckSplitsBack(const std::string& arguments, const std::vector<std::string>& texts) {
+    if (tessaro::SplitArguments(arguments) != texts) Fail("argument string does not split back", arguments);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
+    const std::string_view raw(reinterpret_cast<const char*>(input), size);
+    tessaro::SplitArguments(raw);  // any bytes at all, NULs included
+
+    std::vector<std::string> texts;
+    for (std::size_t pos = 0; texts.size() < 4;) {
+        const std::size_t nul = raw.find('\0', pos);
+        texts.emplace_back(raw.substr(pos, nul == std::string_view::npos ? std::string_view::npos : nul - pos));
+        pos = nul == std::string_view::npos ? raw.size() : nul + 1;
+    }
+    const std::string& source = texts[0];
+    const std::string& folder = texts[1];
+    const std::string& start = texts[2];
+    const std::string& count = texts[3];
+
+    // Output paths: folder, one backslash unless it ends in one, base name, suffix.
+    const std::string base = tessaro::OutputBaseName(source);
+    if (source.find(base) == std::string::npos) Fail("base name is not part of the source", source);
+    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(source, folder);
+    const std::string prefix = !folder.empty() && folder.back() == '\\' ? folder : folder + '\\';
+    if (paths.quantityPath != prefix + base + "pv.txt") Fail("quantity path", paths.quantityPath);
+    if (paths.wavelengthPath != prefix + base + "wl.txt") Fail("wavelength path", paths.wavelengthPath);
+
+    // Line range: the rule, and a replacement that the next run accepts.
+    const tessaro::LineRangeCheck check = tessaro::CheckLineRange(start, count);
+    const long long s = ModelNumber(start), c = ModelNumber(count);
+    const bool accept = s == 0 || c > s || (s == INT32_MAX && c == INT32_MAX);
+    if (check.accepted != accept) Fail(accept ? "range wrongly rejected" : "range wrongly accepted", start + "|" + count);
+    if (!check.accepted) {
+        if (check.replacement != std::to_string(s == INT32_MAX ? s : s + 1)) Fail("replacement", check.replacement);
+        if (!tessaro::CheckLineRange(start, check.replacement).accepted) Fail("replacement rejected", check.replacement);
+    }
+
+    // Quoting: each text alone, and the four joined as a converter's arguments.
+    bool passable = true;
+    for (const std::string& t : texts) {
+        if (EndsInLoneLeadByte(t)) {
+            passable = false;
+            continue;
+        }
+        CheckSplitsBack(tessaro::QuoteArgument(t), {t});
+    }
+    if (passable) {
+        CheckSplitsBack(tessaro::ConverterArguments(source, folder, start, count), texts);
+        const std::vector<tessaro::JobStep> plan =
+            tessaro::PlanConversion({source, paths.quantityPath, paths.wavelengthPath, start, count});
+        if (plan.size() != 5) Fail("plan length", std::to_string(plan.size()));
+        CheckSplitsBack(plan[1].arguments, {source, paths.quantityPath, start, count});
+        CheckSplitsBack(plan[2].arguments, {source, paths.wavelengthPath, start, count});
+        CheckSplitsBack(plan[4].arguments, {paths.wavelengthPath});
+        // A failure notice names the file the question would have offered.
+        const tessaro::JobStep notice = tessaro::ReportOutcome(plan[4], plan[2], {true, 3});
+        const std::string tail = ":\n" + paths.wavelengthPath;
+        if (notice.message.size() < tail.size() || notice.message.compare(notice.message.size() - tail.size(),
+                                                                          tail.size(), tail) != 0)
+            Fail("failure notice", notice.message);
+    }
+    return 0;
+}
