@@ -76,7 +76,7 @@ TEST(CheckLineRange, AcceptsOrReplacesTheLineCount) {
         // Reading: white space, sign, digits up to the first other character.
         {" 7x", "7", "8"},
         {" 7x", "8", nullptr},
-        {"\t\n\v\f\r 5", "6", nullptr},
+        {"\t\n\v\f\r 5", "5", "6"},
         {"+5", "5", "6"},
         {"007", " +8", nullptr},
         {"5", "- 9", "6"},
