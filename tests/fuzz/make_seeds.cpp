@@ -79,7 +79,7 @@ std::vector<std::string> ConverterSeeds() {
     for (std::int32_t t : {-1, INT32_MIN, INT32_MAX, 0}) {
         sample::HeaderSpec spec = Example();
         spec.startTime = t;
-        seeds.push_back(Seed(0, "", "", EncodeHeader(spec) + EncodeRecord(t, t, {{t, t}, {-t, t}})));
+        seeds.push_back(Seed(0, "", "", EncodeHeader(spec) + EncodeRecord(t, t, {{t, t}, {~t, t}})));
     }
 
     sample::HeaderSpec wide;
