@@ -2,6 +2,7 @@
 // line ending in CR LF, assembled straight into one large output buffer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -57,71 +58,54 @@ std::string TimeText(std::int32_t startTime);
 // The header block, its lines ending in LF (the sink turns them into CR LF).
 std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName);
 
-inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2;
+// Longest record line, and the scratch bytes that a number may write past its end.
+inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 3;
 
 namespace detail {
 
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Digits are taken from a fixed-point fraction with 48 bits after the point:
-// t = v * ceil(2^48 / 10^k) holds v / 10^k, and each multiplication of the
-// fraction by 100 brings the next two digits above the point. The rounding
-// error stays below the gap to the next digit for every v the callers pass
-// (checked against std::to_chars for all 2^32 values).
-inline constexpr int kPoint = 48;
-inline constexpr std::uint64_t kFraction = (std::uint64_t(1) << kPoint) - 1;
-
-inline char* LeadingDigits(char* p, std::uint64_t t, bool two) {
-    const auto d = static_cast<std::uint32_t>(t >> kPoint);
-    if (two) {
-        std::memcpy(p, kDigitPairs + 2 * d, 2);
-        return p + 2;
+// "0000" to "9999", four characters each, and four spare bytes so that a
+// 4-byte load at any entry's offset stays inside.
+inline constexpr auto kFourDigits = [] {
+    std::array<char, 4 * 10000 + 4> table{};
+    for (int i = 0; i < 10000; ++i) {
+        table[4 * i] = static_cast<char>('0' + i / 1000);
+        table[4 * i + 1] = static_cast<char>('0' + i / 100 % 10);
+        table[4 * i + 2] = static_cast<char>('0' + i / 10 % 10);
+        table[4 * i + 3] = static_cast<char>('0' + i % 10);
     }
-    *p = static_cast<char>('0' + d);
-    return p + 1;
+    return table;
+}();
+
+// The last `length` (1..4) digits of x < 10000, written with one 4-byte
+// store: up to three bytes past them are scratch that later writes replace.
+inline char* Digits(char* p, std::uint32_t x, int length) {
+    std::memcpy(p, kFourDigits.data() + 4 * x + 4 - length, 4);
+    return p + length;
 }
 
-inline char* NextPair(char* p, std::uint64_t& t) {
-    t = (t & kFraction) * 100;
-    std::memcpy(p, kDigitPairs + 2 * (t >> kPoint), 2);
-    return p + 2;
-}
-
-// Exactly eight digits (leading ones dropped when v < 10^7 and !two).
-inline char* EightDigits(char* p, std::uint32_t v, bool two) {
-    std::uint64_t t = std::uint64_t(v) * 281474977;  // 2^48 / 10^6
-    p = LeadingDigits(p, t, two);
-    p = NextPair(p, t);
-    p = NextPair(p, t);
-    return NextPair(p, t);
+inline int Length(std::uint32_t x) {  // x < 10000
+    return x < 100 ? (x < 10 ? 1 : 2) : (x < 1000 ? 3 : 4);
 }
 
 }  // namespace detail
 
-// Decimal digits of v without leading zeros, as std::to_chars writes them.
-// The length is found by comparisons, which predict well on record lines
-// whose numbers have similar lengths; no division chain follows.
+// Decimal digits of v without leading zeros, as std::to_chars writes them,
+// four at a time from a table: the usual value needs one division by a
+// constant, two loads and two stores. Needs 3 bytes of scratch room past the
+// digits (record lines reserve it).
 inline char* WriteUnsigned(char* p, std::uint32_t v) {
     using namespace detail;
-    if (v < 1000000) {
-        if (v < 100) return LeadingDigits(p, std::uint64_t(v) << kPoint, v >= 10);
-        if (v < 10000) {
-            std::uint64_t t = std::uint64_t(v) * 2814749767107;  // 2^48 / 10^2
-            p = LeadingDigits(p, t, v >= 1000);
-            return NextPair(p, t);
-        }
-        std::uint64_t t = std::uint64_t(v) * 28147497672;  // 2^48 / 10^4
-        p = LeadingDigits(p, t, v >= 100000);
-        p = NextPair(p, t);
-        return NextPair(p, t);
+    if (v < 10000) return Digits(p, v, Length(v));
+    if (v < 100000000) {
+        const std::uint32_t high = v / 10000;
+        p = Digits(p, high, Length(high));
+        return Digits(p, v - high * 10000, 4);
     }
-    if (v < 100000000) return EightDigits(p, v, v >= 10000000);
     const std::uint32_t high = v / 100000000;
-    p = LeadingDigits(p, std::uint64_t(high) << kPoint, high >= 10);
-    return EightDigits(p, v % 100000000, true);
+    const std::uint32_t low = v - high * 100000000;
+    p = Digits(p, high, Length(high));
+    p = Digits(p, low / 10000, 4);
+    return Digits(p, low % 10000, 4);
 }
 
 inline char* WriteSigned(char* p, std::int32_t v) {

@@ -123,10 +123,11 @@ std::string OutputBaseName(std::string_view sourceText) {
 }
 
 OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText) {
-    // Only the last byte is looked at, so a folder name ending in a
-    // double-byte character with a 0x5C trail byte gets no separator.
+    // The folder ends in a separator only when its last character is a
+    // backslash: the 0x5C trail byte of a double-byte character is none, and
+    // taking it for one would put the files beside the folder, not in it.
     std::string prefix(folderText);
-    if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
+    if (folderText.empty() || FindLastChar(folderText, '\\') != folderText.size() - 1) prefix += '\\';
     const std::string base = OutputBaseName(sourceText);
     OutputPaths paths;
     paths.quantityPath = prefix + base + std::string(kQuantitySuffix);

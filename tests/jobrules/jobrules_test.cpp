@@ -39,9 +39,9 @@ TEST(MakeOutputPaths, FollowsTheNamingTable) {
         // In the folder text: inside it, and ended by a real backslash.
         {"run1.dat", "D:\\" + kJo + "\\out", "D:\\" + kJo + "\\out\\run1pv.txt", "D:\\" + kJo + "\\out\\run1wl.txt"},
         {"run1.dat", "D:\\" + kJi + "\\", "D:\\" + kJi + "\\run1pv.txt", "D:\\" + kJi + "\\run1wl.txt"},
-        // The folder's end is judged by its last byte alone, so a folder
-        // ending in such a character gets no separator of its own.
-        {"run1.dat", "D:\\" + kJo, "D:\\" + kJo + "run1pv.txt", "D:\\" + kJo + "run1wl.txt"},
+        // A folder ending in such a character still gets its separator.
+        {"run1.dat", "D:\\" + kJo, "D:\\" + kJo + "\\run1pv.txt", "D:\\" + kJo + "\\run1wl.txt"},
+        {"run1.dat", "D:\\" + kJi + kJo, "D:\\" + kJi + kJo + "\\run1pv.txt", "D:\\" + kJi + kJo + "\\run1wl.txt"},
         // A lead byte without its trail byte ends the text safely.
         {"D:\\data\\run\x81", "D:\\out", "D:\\out\\run\x81pv.txt", "D:\\out\\run\x81wl.txt"},
     };
