@@ -21,6 +21,7 @@ namespace {
 
 struct Timing {
     double seconds = 1e30;
+    double user = 0, system = 0;  // CPU seconds of the fastest run
     long peakKiB = 0;
     int status = -1;
 };
@@ -43,6 +44,8 @@ Timing Run(const std::vector<std::string>& command) {
     Timing t;
     t.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     t.peakKiB = usage.ru_maxrss;
+    t.user = static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+    t.system = static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
     t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return t;
 }
@@ -56,8 +59,9 @@ Timing Best(int runs, const std::vector<std::string>& command, const fs::path& o
             std::fprintf(stderr, "benchmark: %s failed with status %d\n", command[0].c_str(), t.status);
             std::exit(1);
         }
-        if (t.seconds < best.seconds) best.seconds = t.seconds;
-        best.peakKiB = std::max(best.peakKiB, t.peakKiB);
+        const long peak = std::max(best.peakKiB, t.peakKiB);
+        if (t.seconds < best.seconds) best = t;
+        best.peakKiB = peak;
         best.status = 0;
     }
     return best;
@@ -110,8 +114,10 @@ int main(int argc, char** argv) {
                 channels.c_str(), inMB, outMB);
     std::printf("lambrec:            %.3f s (best of %d), %.2f M records/s, %.0f MB/s output\n", convert.seconds,
                 runs, n / convert.seconds / 1e6, outMB / convert.seconds);
-    std::printf("lambrec peak RSS:   %.2f MiB\n", static_cast<double>(convert.peakKiB) / 1024);
-    std::printf("cp of the text:     %.3f s (best of %d)\n", cp.seconds, runs);
+    std::printf("lambrec CPU:        %.3f s user, %.3f s system; peak RSS %.2f MiB\n", convert.user, convert.system,
+                static_cast<double>(convert.peakKiB) / 1024);
+    std::printf("cp of the text:     %.3f s (best of %d), %.3f s user, %.3f s system\n", cp.seconds, runs, cp.user,
+                cp.system);
     std::printf("convert / cp:       %.2f (target: at most 2)\n", convert.seconds / cp.seconds);
     std::printf("dd bs=1M of it:     %.3f s (best of %d), convert / dd: %.2f\n", dd.seconds, runs,
                 convert.seconds / dd.seconds);
