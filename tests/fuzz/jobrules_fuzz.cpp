@@ -27,15 +27,25 @@ namespace {
 
 bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
-// A text whose last character is a lead byte with no trail byte cannot pass
-// through a command line intact: the parser pairs it with what follows.
-bool EndsInLoneLeadByte(std::string_view text) {
+// Start of the last character: a lead byte takes the byte after it along.
+std::size_t LastCharacter(std::string_view text) {
     std::size_t pos = 0, last = 0;
     while (pos < text.size()) {
         last = pos;
         pos += IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
     }
-    return !text.empty() && last == text.size() - 1 && IsLeadByte(static_cast<unsigned char>(text[last]));
+    return last;
+}
+
+// A text whose last character is a lead byte with no trail byte cannot pass
+// through a command line intact: the parser pairs it with what follows.
+bool EndsInLoneLeadByte(std::string_view text) {
+    return !text.empty() && LastCharacter(text) == text.size() - 1 && IsLeadByte(static_cast<unsigned char>(text.back()));
+}
+
+// The 0x5C trail byte of a double-byte character is no separator.
+bool EndsInBackslash(std::string_view text) {
+    return !text.empty() && LastCharacter(text) == text.size() - 1 && text.back() == '\\';
 }
 
 // The range fields' reading: atol's syntax, saturated to 32 bits.
@@ -69,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string base = tessaro::OutputBaseName(source);
     if (source.find(base) == std::string::npos) Fail("base name is not part of the source", source);
     const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(source, folder);
-    const std::string prefix = !folder.empty() && folder.back() == '\\' ? folder : folder + '\\';
+    const std::string prefix = EndsInBackslash(folder) ? folder : folder + '\\';
     if (paths.quantityPath != prefix + base + "pv.txt") Fail("quantity path", paths.quantityPath);
     if (paths.wavelengthPath != prefix + base + "wl.txt") Fail("wavelength path", paths.wavelengthPath);
 

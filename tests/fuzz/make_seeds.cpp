@@ -114,6 +114,7 @@ std::vector<std::string> JobRuleSeeds() {
         Texts({"C:\\My Data\\a \"b\" c.dat", "C:\\Out Dir\\", "\t1", "99999999999"}),
         Texts({"trail\\\\\"\\", "", "-2147483648", "+12"}),
         Texts({gbk, "\xC4\xBF\xC2\xBC\\", "1", "0"}),
+        Texts({gbk, "D:\\\xB1\x5C", "0", "0"}),  // a folder ending in a double-byte character with trail byte 0x5C
     };
 }
 
