@@ -4,6 +4,10 @@
 #include <cinttypes>
 #include <memory>
 
+#ifndef _WIN32
+#include <csignal>
+#endif
+
 #include "datafile.hpp"
 #include "fileident.hpp"
 
@@ -45,6 +49,11 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     const std::int32_t lineCount = argc == 5 ? ReadLineNumber(argv[4]) : 0;
     std::int32_t skip = argc >= 4 ? ReadLineNumber(argv[3]) : 0;
 
+#ifndef _WIN32
+    // A text file that is a pipe whose reader has gone is a write failure to
+    // report, not a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     File data(std::fopen(dataPath, "rb"));
     if (!data || IsDirectory(data.get())) {
         std::fprintf(messages, "Can not open '%s' to read data.\n", dataPath);

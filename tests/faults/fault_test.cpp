@@ -1,0 +1,527 @@
+// Fault cases: the real converter (--converter, optionally through a
+// --runner such as Wine) under conditions nobody plans for: a file system
+// that fills up part-way, a file-size limit, files it may not read or write,
+// a data file that vanishes or keeps growing while it is converted, a read
+// error in the middle of the records, a reader that goes away, both
+// converters on one data file, and spellings of the data file as the text
+// file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "recording.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string converter;             // --converter=PATH
+std::vector<std::string> runner;   // --runner=WORD...
+
+bool IsQuantity() { return fs::path(converter).stem() == "quanrec"; }
+bool UnderWine() { return !runner.empty(); }
+
+// The other converter of the pair, built beside this one.
+std::string Partner() {
+    fs::path p = converter;
+    const std::string ext = p.extension().string();
+    return (p.parent_path() / ((IsQuantity() ? "lambrec" : "quanrec") + ext)).string();
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+std::string Sample(int channels, std::int64_t records, std::uint64_t seed = 7) {
+    sample::SampleSpec spec;
+    spec.channels = channels;
+    spec.records = records;
+    spec.seed = seed;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* f = open_memstream(&bytes, &size);
+    const bool ok = sample::WriteSample(spec, f);
+    std::fclose(f);
+    std::string out(bytes, size);
+    std::free(bytes);
+    return ok ? out : std::string();
+}
+
+// What a child is given besides its arguments.
+struct Options {
+    fs::path cwd;
+    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored so that write fails
+    bool asNobody = false;                // drop root, so that permissions apply
+    std::string program;                  // another program than --converter
+};
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Drain(int fd) {
+    std::string s;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+    return s;
+}
+
+// A started converter; Wait() collects its status and output.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const Options& o) {
+        std::vector<std::string> command = runner;
+        command.push_back(o.program.empty() ? converter : o.program);
+        command.insert(command.end(), args.begin(), args.end());
+        int out[2], err[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            dup2(err[1], 2);
+            close(out[0]);
+            close(err[0]);
+            if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) _exit(126);
+            setenv("TZ", "CST-8", 1);
+            signal(SIGPIPE, SIG_DFL);  // as a shell starts a program, whatever this test ignores
+            if (o.fileSizeLimit) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{*o.fileSizeLimit, *o.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            }
+            if (o.asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+            std::vector<char*> argv;
+            for (std::string& s : command) argv.push_back(s.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        out_ = out[0];
+        err_ = err[0];
+    }
+
+    Result Wait() {
+        Result r;
+        std::thread errReader([&] { r.err = Drain(err_); });
+        r.out = Drain(out_);
+        errReader.join();
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (UnderWine()) {  // the Windows console stream writes CR LF
+            std::string plain;
+            for (std::size_t i = 0; i < r.out.size(); ++i)
+                if (!(r.out[i] == '\r' && i + 1 < r.out.size() && r.out[i + 1] == '\n')) plain += r.out[i];
+            r.out = plain;
+        }
+        return r;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1, err_ = -1;
+};
+
+std::string Summary(long long lines, long long bytes, bool quantity = IsQuantity()) {
+    return std::string(quantity ? "Physical quantity Convert" : "Wavelength Convert") + "\nLine: " +
+           std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
+}
+
+std::vector<std::string> RecordLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t p = text.find("*End*\r\n");
+    if (p == std::string::npos) return lines;
+    for (p += 7; p < text.size();) {
+        const std::size_t e = text.find("\r\n", p);
+        if (e == std::string::npos) {
+            lines.push_back(text.substr(p) + "<torn>");
+            break;
+        }
+        lines.push_back(text.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
+}
+
+// The line a record of a generated recording gives; `pairs` by channel.
+std::string ExpectedLine(const std::string& data, std::size_t record, int channels, bool quantity = IsQuantity()) {
+    auto i32 = [&](std::size_t at) {
+        std::int32_t v;
+        std::memcpy(&v, data.data() + at, 4);
+        return v;
+    };
+    const std::size_t base = 2412 + record * (8 + 8 * static_cast<std::size_t>(channels));
+    std::string line = std::to_string(i32(base)) + "\t" + std::to_string(i32(base + 4));
+    for (int c = 0; c < channels; ++c)
+        line += "\t" + std::to_string(i32(base + 8 + 8 * static_cast<std::size_t>(c) + (quantity ? 0 : 4)));
+    return line;
+}
+
+class Faults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(converter.empty()) << "--converter=PATH names the program under test";
+        dir_ = fs::temp_directory_path() / ("lambrec-faults-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        for (const fs::path& m : mounts_) umount2(m.c_str(), MNT_DETACH);
+        fs::remove_all(dir_);
+    }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    Result Run(const std::vector<std::string>& args, Options o = {}) {
+        if (o.cwd.empty()) o.cwd = dir_;
+        return Child(args, o).Wait();
+    }
+
+    // The text a complete conversion of `data` gives, made by the converter itself.
+    std::string Reference(const std::string& data, const std::string& name = "reference") {
+        WriteFile(Path(name + ".dat"), data);
+        const Result r = Run({name + ".dat", name + ".txt"});
+        EXPECT_EQ(r.status, 0);
+        return ReadFile(Path(name + ".txt"));
+    }
+
+    // A small tmpfs at `at`; false when this machine does not allow one.
+    bool MountTmpfs(const fs::path& at, std::size_t bytes) {
+        fs::create_directories(at);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+        if (mount("tmpfs", at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) return false;
+        mounts_.push_back(at);
+        return true;
+    }
+
+    fs::path dir_;
+    std::vector<fs::path> mounts_;
+};
+
+const char* const kWriteFailed = "Can not write data to '%s'.\n";
+
+std::string WriteFailed(const std::string& path) {
+    std::string s = kWriteFailed;
+    return s.replace(s.find("%s"), 2, path);
+}
+
+}  // namespace
+
+// A text file on a file system with room for a part of it only.
+TEST_F(Faults, FileSystemFullPartWay) {
+    if (!MountTmpfs(Path("small"), 64 * 1024)) GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
+    WriteFile(Path("s.dat"), Sample(16, 3000));  // about 330 KB of text
+    const Result r = Run({"s.dat", "small/s.txt"});
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.out, WriteFailed("small/s.txt"));
+    EXPECT_LE(fs::file_size(Path("small/s.txt")), 64u * 1024);
+}
+
+// A file-size limit cuts the text file off: in the header block, among the
+// records, or exactly at its end (which is no failure).
+TEST_F(Faults, FileSizeLimit) {
+    const std::string data = Sample(4, 4000);
+    const std::string full = Reference(data);
+    WriteFile(Path("l.dat"), data);
+    for (rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(5000), rlim_t(full.size() / 2), rlim_t(full.size() - 1),
+                         rlim_t(full.size())}) {
+        const bool fits = limit == full.size();
+        Options o;
+        o.fileSizeLimit = limit;
+        const Result r = Run({"l.dat", "l.txt"}, o);
+        EXPECT_EQ(r.status, fits ? 0 : 6) << limit;
+        EXPECT_EQ(r.out, fits ? Summary(4000, 4000 * 40) : WriteFailed("l.txt")) << limit;
+        const std::string text = ReadFile(Path("l.txt"));
+        EXPECT_EQ(text, full.substr(0, text.size())) << limit << ": what was written is a prefix of the full text";
+    }
+}
+
+// Files the converter may not read or write. Root reads and writes anything,
+// so the converter runs as nobody then.
+TEST_F(Faults, PermissionsAreHonoured) {
+    if (UnderWine()) GTEST_SKIP() << "the Wine prefix belongs to the user that runs the tests";
+    Options o;
+    o.asNobody = geteuid() == 0;
+    fs::permissions(dir_, fs::perms::all);
+    const std::string data = Sample(2, 10);
+    WriteFile(Path("locked.dat"), data);
+    fs::permissions(Path("locked.dat"), fs::perms::none);
+    Result r = Run({"locked.dat", "locked.txt"}, o);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Can not open 'locked.dat' to read data.\n");
+    EXPECT_FALSE(fs::exists(Path("locked.txt")));
+
+    WriteFile(Path("ok.dat"), data);
+    fs::permissions(Path("ok.dat"), fs::perms::all);
+    WriteFile(Path("kept.txt"), "keep me");
+    fs::permissions(Path("kept.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(Path("folder.txt"));
+    fs::create_directory(Path("shut"));
+    fs::permissions(Path("shut"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    for (const std::string text : {"kept.txt", "folder.txt", "shut/new.txt"}) {
+        r = Run({"ok.dat", text}, o);
+        EXPECT_EQ(r.status, 3) << text;
+        EXPECT_EQ(r.out, "Can not open '" + text + "' to write data.\n");
+    }
+    EXPECT_EQ(ReadFile(Path("kept.txt")), "keep me");
+    EXPECT_FALSE(fs::exists(Path("shut/new.txt")));
+}
+
+namespace {
+
+// The text file as a pipe that the test reads: the converter then runs in
+// step with the test, which can act on the data file at a known point.
+class PipedText {
+public:
+    explicit PipedText(const fs::path& path) : path_(path) { mkfifo(path.c_str(), 0600); }
+    ~PipedText() {
+        if (fd_ >= 0) close(fd_);
+    }
+    // Blocks until the converter opens the pipe and its first bytes arrive.
+    bool First(std::size_t bytes) {
+        fd_ = open(path_.c_str(), O_RDONLY);
+        if (fd_ < 0) return false;
+        char buf[65536];
+        while (text_.size() < bytes) {
+            const ssize_t n = read(fd_, buf, sizeof buf);
+            if (n <= 0) return false;
+            text_.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    std::string Rest() {
+        char buf[65536];
+        for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;) text_.append(buf, static_cast<std::size_t>(n));
+        return text_;
+    }
+    void CloseEarly() {
+        close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+    std::string text_;
+};
+
+}  // namespace
+
+// Unlinked while open, the data file stays readable to the end.
+TEST_F(Faults, DataFileVanishesWhileConverted) {
+    if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
+    const std::string data = Sample(16, 60000);  // 8 MB: far more than one read
+    const std::string full = Reference(data);
+    WriteFile(Path("v.dat"), data);
+    PipedText text(Path("v.txt"));
+    Child child({"v.dat", "v.txt"}, {dir_, {}, false, {}});
+    ASSERT_TRUE(text.First(1));
+    fs::remove(Path("v.dat"));
+    EXPECT_EQ(text.Rest(), full);
+    const Result r = child.Wait();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(60000, 60000LL * 136));
+}
+
+// The instrument keeps appending, in pieces that split records, while the
+// file is converted: only whole records are converted, in order, and the
+// summary counts exactly the lines written.
+TEST_F(Faults, DataFileGrowsWhileConverted) {
+    if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
+    constexpr int kChannels = 8, kRecords = 120000;
+    constexpr std::size_t kRecordSize = 8 + 8 * kChannels;
+    const std::string data = Sample(kChannels, kRecords);
+    const std::size_t initial = 2412 + 20000 * kRecordSize;
+    WriteFile(Path("g.dat"), data.substr(0, initial));
+    PipedText text(Path("g.txt"));
+    Child child({"g.dat", "g.txt"}, {dir_, {}, false, {}});
+    ASSERT_TRUE(text.First(1));
+    std::thread instrument([&] {
+        const int fd = open(Path("g.dat").c_str(), O_WRONLY | O_APPEND);
+        for (std::size_t at = initial; at < data.size();) {
+            const std::size_t piece = std::min<std::size_t>(data.size() - at, 1000);  // not a whole number of records
+            if (write(fd, data.data() + at, piece) != static_cast<ssize_t>(piece)) break;
+            at += piece;
+            if (at % 50 < 10) std::this_thread::yield();
+        }
+        close(fd);
+    });
+    const std::string out = text.Rest();
+    instrument.join();
+    const Result r = child.Wait();
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = RecordLines(out);
+    ASSERT_GE(lines.size(), 20000u);
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(kRecords));
+    EXPECT_EQ(r.out, Summary(static_cast<long long>(lines.size()), static_cast<long long>(lines.size() * kRecordSize)));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] != ExpectedLine(data, i, kChannels)) {
+            ADD_FAILURE() << "line " << i << " is " << lines[i];
+            break;
+        }
+    EXPECT_EQ(out.substr(out.size() - 2), "\r\n");
+}
+
+// A read error in the middle of the records: a terminal whose other side
+// closes reports EIO. What was read whole is converted, then the failure.
+TEST_F(Faults, ReadErrorAmongRecords) {
+    if (UnderWine()) GTEST_SKIP() << "a Linux terminal device";
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    fcntl(master, F_SETFD, FD_CLOEXEC);  // the converter must not hold the other side open
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    const std::string device = ttyname(slave);
+    const std::string data = Sample(3, 500);
+    Child child({device, "r.txt"}, {dir_, {}, false, {}});
+    // Everything is written, then read by the converter, before the other side closes.
+    ASSERT_EQ(write(master, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+    for (int waited = 0, queued = 1; queued > 0 && waited < 5000; waited += 5) {
+        ioctl(slave, FIONREAD, &queued);
+        if (queued > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(master);
+    const Result r = child.Wait();
+    close(slave);
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.out, "Can not read data from '" + device + "'.\n");
+    EXPECT_EQ(RecordLines(ReadFile(Path("r.txt"))).size(), 500u) << "the records read before the error are kept";
+}
+
+// A read error on the header: the process's own memory at address 0.
+TEST_F(Faults, ReadErrorOnTheHeader) {
+    if (UnderWine()) GTEST_SKIP() << "a Linux process file";
+    const Result r = Run({"/proc/self/mem", "h.txt"});
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.out, "Can not read data from '/proc/self/mem'.\n");
+    EXPECT_EQ(fs::file_size(Path("h.txt")), 0u);
+}
+
+// The text file is a pipe whose reader goes away: a write failure like any
+// other, not a silent death by signal.
+TEST_F(Faults, ReaderOfTheTextFileGoesAway) {
+    if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
+    WriteFile(Path("p.dat"), Sample(16, 60000));
+    PipedText text(Path("p.txt"));
+    Child child({"p.dat", "p.txt"}, {dir_, {}, false, {}});
+    ASSERT_TRUE(text.First(1));
+    text.CloseEarly();
+    const Result r = child.Wait();
+    EXPECT_EQ(r.status, 6);
+    EXPECT_EQ(r.out, WriteFailed("p.txt"));
+}
+
+// The front end starts both converters on one data file, one right after the
+// other; neither disturbs the other, and the data file stays as it was.
+TEST_F(Faults, BothConvertersReadOneDataFileAtOnce) {
+    if (!fs::exists(Partner())) GTEST_SKIP() << Partner() << " is not built";
+    const std::string data = Sample(16, UnderWine() ? 5000 : 40000);
+    const std::string own = Reference(data, "own");
+    WriteFile(Path("shared.dat"), data);
+    Options mine, partner;
+    mine.cwd = partner.cwd = dir_;
+    partner.program = Partner();
+    Child first({"shared.dat", "p.txt", "0", "0"}, partner);
+    Child second({"shared.dat", "w.txt", "0", "0"}, mine);
+    const Result a = first.Wait(), b = second.Wait();
+    const long long records = UnderWine() ? 5000 : 40000;
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(b.status, 0);
+    EXPECT_EQ(a.out, Summary(records, records * 136, !IsQuantity()));
+    EXPECT_EQ(b.out, Summary(records, records * 136));
+    EXPECT_EQ(ReadFile(Path("w.txt")), own);
+    const std::vector<std::string> partnerLines = RecordLines(ReadFile(Path("p.txt")));
+    ASSERT_EQ(partnerLines.size(), static_cast<std::size_t>(records));
+    EXPECT_EQ(partnerLines.back(), ExpectedLine(data, records - 1, 16, !IsQuantity()));
+    EXPECT_EQ(ReadFile(Path("shared.dat")), data);
+}
+
+// Other spellings of the data file as the text file: each is refused before
+// the text file is opened, and the data file keeps every byte.
+TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
+    const std::string data = Sample(2, 50);
+    WriteFile(Path("ten.dat"), data);
+    fs::create_directory(Path("sub"));
+    fs::create_directory_symlink(dir_, Path("sub/up"));
+    fs::create_symlink("ten.dat", Path("one.dat"));
+    fs::create_symlink("one.dat", Path("two.dat"));  // a chain of links
+    fs::create_hard_link(Path("ten.dat"), Path("hard.dat"));
+    struct Case {
+        std::string dataFile, textFile, cwd;
+    };
+    std::vector<Case> cases = {
+        {"ten.dat", Path("ten.dat").string(), ""},
+        {"ten.dat", "sub/up/ten.dat", ""},                 // through a linked folder
+        {"ten.dat", "two.dat", ""},
+        {"two.dat", "ten.dat", ""},                        // the data file is the link
+        {"hard.dat", "ten.dat", ""},
+        {"../ten.dat", "../hard.dat", "sub"},              // relative to another working folder
+        {"../ten.dat", "up/ten.dat", "sub"},
+    };
+    if (!UnderWine()) cases.push_back({"ten.dat", "/" + Path("ten.dat").string(), ""});  // on Windows a server name
+    if (UnderWine()) {  // Windows spellings: case, separators, drive, trailing dot and blank
+        std::string drive = "Z:" + Path("ten.dat").string();
+        std::replace(drive.begin(), drive.end(), '/', '\\');
+        for (const std::string& t : std::vector<std::string>{"TEN.DAT", ".\\ten.dat", "sub\\..\\ten.dat",
+                                                             "sub\\up\\ten.dat", "ten.dat.", "ten.dat ", drive})
+            cases.push_back({"ten.dat", t, ""});
+    }
+    for (const Case& c : cases) {
+        Options o;
+        o.cwd = c.cwd.empty() ? dir_ : dir_ / c.cwd;
+        const Result r = Run({c.dataFile, c.textFile, "0", "0"}, o);
+        EXPECT_EQ(r.status, 3) << c.dataFile << " as " << c.textFile;
+        EXPECT_EQ(r.out, "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
+        EXPECT_EQ(ReadFile(Path("ten.dat")), data) << c.dataFile << " as " << c.textFile;
+    }
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--converter=", 0) == 0) converter = arg.substr(12);
+        if (arg.rfind("--runner=", 0) == 0) runner.push_back(arg.substr(9));
+    }
+    signal(SIGPIPE, SIG_IGN);  // a converter that dies early must not take the test with it
+    return RUN_ALL_TESTS();
+}
