@@ -130,6 +130,11 @@ INT_PTR CDialogEx::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
         return TRUE;
     }
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) OnFirstActivation();
+    // A restore or maximise the user asks for is never undone.
+    if (message == WM_SYSCOMMAND && ((wParam & 0xFFF0) == SC_RESTORE || (wParam & 0xFFF0) == SC_MAXIMIZE)) {
+        m_reapplyOnActivation = false;
+        m_pendingShowCommand = -1;
+    }
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
         return FALSE;

@@ -27,8 +27,8 @@ public:
 
     // A show state asked for while WM_INITDIALOG runs may be undone when the
     // window is first shown and activated (Wine restores a minimised dialog
-    // then); the request is made once more after each, within a short while
-    // of start-up.
+    // then, unasked); the request is made once more after each, within a
+    // short while of start-up and unless the user has restored the window.
     BOOL ShowWindow(int showCommand) override;
 
     const MessageMap* GetMessageMap() const override;

@@ -1,0 +1,106 @@
+#!/bin/sh
+# Virtual display and Wine prefix for the Tessaro tests.
+#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE   Xvfb, prefix, programs, recording
+#   gui.sh run STATE SCENARIO                    one driver scenario, with screenshots
+#   gui.sh rescheck STATE                        the resource check of Tessaro.exe
+#   gui.sh cleanup STATE                         stops Wine and Xvfb
+# Wine runs with LC_ALL=zh_CN.UTF-8, which gives it the ANSI code page 936,
+# and with a virtual desktop so that windows have frames and captions.
+set -eu
+action=$1 state=$2
+prefix=$state/prefix
+kit=$state/kit
+shots=$state/shots
+
+winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
+
+use_wine() {
+  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEARCH=win32 LC_ALL=zh_CN.UTF-8 \
+    WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$(cat "$state/display")"
+}
+
+stop_xvfb() {
+  if [ -f "$state/xvfb.pid" ]; then
+    kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+    rm -f "$state/xvfb.pid"
+  fi
+}
+
+case $action in
+setup)
+  build=$3 gensample=$4
+  if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi
+  stop_xvfb
+  rm -rf "$state"
+  mkdir -p "$state" "$kit" "$shots"
+  # Xvfb takes a free display and writes its number to descriptor 3.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" >/dev/null 2>&1 &
+  echo $! >"$state/xvfb.pid"
+  tries=0
+  until [ -s "$state/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || { echo "Xvfb did not start" >&2; stop_xvfb; exit 1; }
+    sleep 0.1
+  done
+  cp "$build/frontend/app/Tessaro.exe" "$build/converter/lambrec.exe" "$build/converter/quanrec.exe" \
+     "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
+     "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
+  "$gensample" --records 40 --channels 4 "$kit/run1.dat"
+  use_wine
+  timeout 120 wineboot -i >/dev/null 2>&1
+  timeout 60 wineserver -w
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  # The caption buttons' glyphs.
+  cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+  timeout 60 wineserver -w
+  ;;
+run)
+  scenario=$3
+  use_wine
+  stage=$state/stage/$scenario
+  rm -rf "$stage"
+  mkdir -p "$state/stage"
+  # Screenshots on request: the driver writes NAME.req holding WxH+X+Y and
+  # waits for NAME.done; NAME.png is the picture, NAME.bmp the same for the
+  # driver to read.
+  (
+    while [ -f "$state/xvfb.pid" ]; do
+      for request in "$shots"/*.req; do
+        [ -f "$request" ] || continue
+        name=${request%.req}
+        [ -f "$name.done" ] && continue
+        geometry=$(tr -d '\r\n' <"$request")
+        import -window root png:- 2>/dev/null | convert - -crop "$geometry" +repage "$name.png" &&
+          convert "$name.png" -type TrueColor BMP3:"$name.bmp" && touch "$name.done"
+      done
+      sleep 0.1
+    done
+  ) &
+  watcher=$!
+  set +e
+  timeout 240 wine "$kit/tessaro_driver.exe" "$scenario" "$(winpath "$kit")" "$(winpath "$stage")" "$(winpath "$shots")"
+  status=$?
+  set -e
+  kill $watcher 2>/dev/null || true
+  # Nothing a scenario started outlives it.
+  timeout 30 wineserver -k 2>/dev/null || true
+  exit $status
+  ;;
+rescheck)
+  use_wine
+  set +e
+  timeout 60 wine "$kit/tessaro_rescheck.exe" "$(winpath "$kit/Tessaro.exe")"
+  status=$?
+  exit $status
+  ;;
+cleanup)
+  if [ -d "$prefix" ]; then WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null || true; fi
+  stop_xvfb
+  rm -rf "$prefix" "$state/stage"
+  ;;
+*)
+  echo "usage: gui.sh setup|run|rescheck|cleanup STATE ..." >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,10 @@
+# Redraws the icon and compares it with the committed one.
+execute_process(COMMAND ${PYTHON} ${SCRIPT} ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "draw_icon.py failed")
+endif()
+file(SHA256 ${COMMITTED} committed)
+file(SHA256 ${OUTPUT} redrawn)
+if(NOT committed STREQUAL redrawn)
+  message(FATAL_ERROR "tessaro.ico differs from what tools/icon/draw_icon.py draws")
+endif()

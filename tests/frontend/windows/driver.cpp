@@ -1,0 +1,569 @@
+// Works Tessaro.exe under Wine through window messages, the way a user's
+// clicks and keys reach it, and checks what it shows, starts and writes.
+//
+// usage: tessaro_driver SCENARIO KIT STAGE SHOTS
+//   KIT    folder with Tessaro.exe, lambrec.exe, quanrec.exe, fakeconv.exe,
+//          trapprog.exe and a recording run1.dat
+//   STAGE  empty folder for this scenario's programs, data and output
+//   SHOTS  folder for screenshots, or "-"
+#include <windows.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "winui.hpp"
+
+using namespace driver;
+
+namespace {
+
+// Texts of the dialog, as CP936 bytes.
+const std::string kCaption = "Orvia 数据转换 (Ver: 1.2)";
+const std::string kRangeRejected = "参数设置错误！";
+const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe ";
+const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
+const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
+const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";
+const std::string kQuantityStatus3 = "物理量转换失败! quanrec.exe 退出状态 3, 物理量文本文件未完成:\n";
+
+constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
+constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
+
+constexpr DWORD kShort = 5000;       // a window or a text that should follow at once
+constexpr DWORD kConversion = 60000;  // converters on a small recording
+
+struct Paths {
+    std::string kit, stage, shots;
+    std::string app, work, data, spacedData, out, spacedOut;
+};
+
+Paths g;
+
+void CopyInto(const std::string& from, const std::string& to) {
+    if (!CopyFileA(from.c_str(), to.c_str(), FALSE)) Require(false, "copy " + from + " to " + to);
+}
+
+void MakeFolder(const std::string& path) {
+    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        Require(false, "make the folder " + path);
+}
+
+// The installed programs, a working directory with decoys under the names
+// Tessaro starts, and the recording under two names.
+void Stage() {
+    g.app = g.stage + "\\app dir";
+    g.work = g.stage + "\\work";
+    g.data = g.stage + "\\data";
+    g.spacedData = g.stage + "\\data dir";
+    g.out = g.stage + "\\out";
+    g.spacedOut = g.stage + "\\out dir";
+    for (const std::string* folder : {&g.app, &g.work, &g.data, &g.spacedData, &g.out, &g.spacedOut}) MakeFolder(*folder);
+    for (const char* program : {"Tessaro.exe", "lambrec.exe", "quanrec.exe"}) CopyInto(g.kit + "\\" + program, g.app + "\\" + program);
+    for (const char* decoy : {"Notepad.exe", "notepad.exe", "lambrec.exe", "quanrec.exe"})
+        CopyInto(g.kit + "\\trapprog.exe", g.work + "\\" + decoy);
+    CopyInto(g.kit + "\\run1.dat", g.data + "\\run1.dat");
+    CopyInto(g.kit + "\\run1.dat", g.spacedData + "\\run 1.dat");
+}
+
+void ExpectNoDecoyRan() {
+    for (const char* decoy : {"Notepad.exe", "notepad.exe", "lambrec.exe", "quanrec.exe"})
+        Expect(!FileExists(g.work + "\\" + decoy + ".ran"), std::string("the ") + decoy + " in the working directory never ran");
+}
+
+std::string Quoted(const std::string& text) {
+    return text.find(' ') == std::string::npos && !text.empty() ? text : "\"" + text + "\"";
+}
+
+int DataLines(const std::string& text) {
+    int lines = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) return -1;  // every line ends in CR LF
+        if (text.find('\t', at) < end) ++lines;  // record lines hold tabs, the header block none
+        at = end + 2;
+    }
+    return lines;
+}
+
+class Session {
+public:
+    explicit Session(const std::string& exe) : m_program(exe, g.work) {
+        Require(WaitUntil([&] { return (m_dialog = FindDialog()) != nullptr; }, 15000), "the dialog appears");
+    }
+
+    HWND Dialog() const { return m_dialog; }
+    HWND Field(int id) const { return GetDlgItem(m_dialog, id); }
+    std::string Text(int id) const { return WindowText(Field(id)); }
+    Program& Process() { return m_program; }
+
+    bool TextBecomes(int id, const std::string& want, DWORD timeoutMs = kShort) const {
+        return WaitUntil([&] { return Text(id) == want; }, timeoutMs);
+    }
+    void ExpectText(int id, const std::string& want, const std::string& what) const {
+        TextBecomes(id, want);
+        const std::string got = Text(id);
+        Expect(got == want, what + ": " + std::to_string(id) + " holds \"" + Shown(got) + "\"");
+    }
+
+    void Restore() {
+        PostMessageA(m_dialog, WM_SYSCOMMAND, SC_RESTORE, 0);
+        Require(WaitUntil([&] { return !IsIconic(m_dialog) && IsWindowVisible(m_dialog); }, kShort), "the dialog is restored");
+        SetForegroundWindow(m_dialog);
+        Sleep(300);
+    }
+
+    // Selects the field's text and types over it, then waits for the result.
+    void Enter(int id, const std::string& text) {
+        SelectAll(Field(id));
+        Type(Field(id), text);
+    }
+
+    HWND WaitForBox(DWORD timeoutMs, const std::string& what) {
+        HWND box = nullptr;
+        Require(WaitUntil([&] { return (box = FindMessageBox(m_program.Id(), m_dialog)) != nullptr; }, timeoutMs),
+                what + " appears");
+        Sleep(150);
+        return box;
+    }
+
+    void Answer(HWND box, int button) {
+        AnswerMessageBox(box, button);
+        Require(WaitUntil([&] { return !IsWindow(box); }, kShort), "the box closes");
+    }
+
+    bool NoBoxFor(DWORD ms) {
+        return !WaitUntil([&] { return FindMessageBox(m_program.Id(), m_dialog) != nullptr; }, ms);
+    }
+
+    // Checks a box's text, caption and icon and answers it.
+    void CheckBox(HWND box, const std::string& text, const std::string& icon, const std::string& caption,
+                  const std::string& what) {
+        const std::string shown = MessageBoxText(box);
+        Expect(shown == text, what + " says \"" + Shown(shown) + "\"");
+        Expect(WindowText(box) == caption, what + " captioned \"" + Shown(WindowText(box)) + "\"");
+        const std::string drawn = MessageBoxIcon(box);
+        Expect(drawn == icon, what + " shows the " + drawn + " icon");
+    }
+
+    void ExpectFields(const std::map<int, std::string>& before, const std::string& what) const {
+        std::string changed;
+        for (const auto& [id, text] : Fields())
+            if (before.at(id) != text) changed += " " + std::to_string(id) + " \"" + Shown(text) + "\"";
+        Expect(changed.empty(), what + (changed.empty() ? "" : ", but" + changed));
+    }
+
+    std::map<int, std::string> Fields() const {
+        std::map<int, std::string> texts;
+        for (int id : kFields) texts[id] = Text(id);
+        return texts;
+    }
+
+    void ExpectEnds(const std::string& how) {
+        Expect(m_program.Ended(kShort) && m_program.ExitCode() == 0, how + " ends the program");
+    }
+
+private:
+    HWND FindDialog() const {
+        for (HWND window : TopLevelWindows(m_program.Id()))
+            if (ClassOf(window) == "#32770" && GetDlgItem(window, kSource) && IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+
+    Program m_program;
+    HWND m_dialog = nullptr;
+};
+
+RECT Union(HWND a, HWND b) {
+    RECT ra{}, rb{}, both{};
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    UnionRect(&both, &ra, &rb);
+    InflateRect(&both, 8, 8);
+    return both;
+}
+
+void Shot(const std::string& name, RECT area) {
+    if (g.shots == "-") return;
+    Expect(Screenshot(g.shots, name, area), "screenshot " + name + ".png");
+}
+
+void Startup() {
+    Session s(g.app + "\\Tessaro.exe");
+    const HWND dialog = s.Dialog();
+    // Wine restores a minimised window once when it first activates it;
+    // the dialog minimises itself again at once.
+    // Wine restores a minimised window once when it first activates it;
+    // the dialog minimises itself again at once.
+    Expect(WaitUntil([&] { return IsIconic(dialog) != FALSE; }, 3000), "opens minimised");
+    Sleep(2500);
+    Expect(IsIconic(dialog) && !WaitUntil([&] { return !IsIconic(dialog); }, 1500), "stays minimised until restored");
+
+    // The icon is the other process's handle: look for its picture instead.
+    // Loaded at the standard size, as the dialog loads it.
+    const HICON ours = ProgramIcon(g.app + "\\Tessaro.exe", GetSystemMetrics(SM_CXICON));
+    RECT minimised{};
+    GetWindowRect(dialog, &minimised);
+    Expect(ours && ShowsIcon(minimised, ours, GetSystemMetrics(SM_CXSMICON)), "the minimised dialog shows its icon");
+
+    s.Restore();
+    RECT caption{};
+    GetWindowRect(dialog, &caption);
+    caption.right = caption.left + 48;
+    caption.bottom = caption.top + GetSystemMetrics(SM_CYCAPTION) + 12;
+    Expect(ours && ShowsIcon(caption, ours, GetSystemMetrics(SM_CXSMICON)), "the caption shows the icon");
+    Expect(WindowText(dialog) == kCaption, "caption \"" + Shown(WindowText(dialog)) + "\"");
+    s.ExpectText(kStart, "0", "start line");
+    s.ExpectText(kCount, "0", "line count");
+    for (int id : {kSource, kFolder, kQuantity, kWavelength}) s.ExpectText(id, "", "empty path field");
+    const LONG style = GetWindowLongA(dialog, GWL_STYLE);
+    Expect((style & WS_THICKFRAME) && (style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX),
+           "resizable frame, minimise box, no maximise box");
+
+    // The browse button takes the right end of 1001 and 1002, which are as
+    // wide as 1006 but have a narrower client area.
+    RECT browse{}, plain{};
+    GetClientRect(s.Field(kSource), &browse);
+    GetClientRect(s.Field(kQuantity), &plain);
+    Expect(plain.right - browse.right >= GetSystemMetrics(SM_CXVSCROLL), "1001 has its browse button");
+    GetClientRect(s.Field(kFolder), &browse);
+    Expect(plain.right - browse.right >= GetSystemMetrics(SM_CXVSCROLL), "1002 has its browse button");
+
+    RECT area{};
+    GetWindowRect(dialog, &area);
+    InflateRect(&area, 8, 8);
+    Shot("dialog", area);
+
+    Type(s.Field(kStart), "a-");
+    Type(s.Field(kCount), "x");
+    Sleep(500);
+    s.ExpectText(kStart, "0", "letters and minus signs are refused");
+    s.ExpectText(kCount, "0", "letters are refused");
+
+    Click(GetDlgItem(dialog, IDCANCEL));
+    s.ExpectEnds("the Cancel button");
+}
+
+void Fields() {
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kFolder), "D:");
+    s.ExpectText(kQuantity, "D:\\pv.txt", "the first folder keystroke names the quantity file");
+    s.ExpectText(kWavelength, "D:\\wl.txt", "and the wavelength file");
+    Type(s.Field(kFolder), "\\out");
+    s.ExpectText(kQuantity, "D:\\out\\pv.txt", "every folder keystroke renames");
+
+    Type(s.Field(kSource), "D:\\data.old\\run1.dat");
+    Expect(s.TextBecomes(kSource, "D:\\data.old\\run1.dat"), "source typed");
+    Sleep(300);
+    s.ExpectText(kQuantity, "D:\\out\\pv.txt", "a source change alone leaves the quantity file");
+    s.ExpectText(kWavelength, "D:\\out\\wl.txt", "a source change alone leaves the wavelength file");
+
+    Type(s.Field(kFolder), "\\");
+    s.ExpectText(kQuantity, "D:\\out\\run1pv.txt", "a folder ending in a backslash gets no second one");
+    s.ExpectText(kWavelength, "D:\\out\\run1wl.txt", "the wavelength file follows the folder too");
+
+    // 乗 is 0x81 0x5C in code page 936: its second byte is no backslash.
+    SelectAll(s.Field(kSource));
+    Paste(s.Field(kSource), "D:\\data\\乗.dat");
+    Expect(s.TextBecomes(kSource, "D:\\data\\乗.dat"), "double-byte source typed");
+    SelectAll(s.Field(kFolder));
+    Paste(s.Field(kFolder), "E:\\数据");
+    s.ExpectText(kQuantity, "E:\\数据\\乗pv.txt", "double-byte names are kept whole");
+    s.ExpectText(kWavelength, "E:\\数据\\乗wl.txt", "double-byte names in the wavelength file");
+
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape");
+}
+
+void Range() {
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    s.Enter(kStart, "1");
+    HWND box = s.WaitForBox(kShort, "the range rejection");
+    s.CheckBox(box, kRangeRejected, "exclamation", "Tessaro", "the range rejection");
+    Expect(s.Text(kCount) == "0", "the line count is replaced only after the box");
+    Shot("range", Union(s.Dialog(), box));
+    s.Answer(box, IDOK);
+    s.ExpectText(kCount, "2", "start 1 over count 0 sets the count to 2");
+    Expect(s.NoBoxFor(700), "the replaced count is accepted");
+
+    s.Enter(kCount, "3");
+    Expect(s.NoBoxFor(700) && s.TextBecomes(kCount, "3"), "count 3 over start 1 is accepted");
+
+    s.Enter(kStart, "5");
+    box = s.WaitForBox(kShort, "the rejection of start 5 over count 3");
+    s.Answer(box, IDOK);
+    s.ExpectText(kCount, "6", "start 5 sets the count to 6");
+
+    s.Enter(kCount, "\b");  // a cleared field
+    box = s.WaitForBox(kShort, "the rejection of an empty count");
+    s.Answer(box, IDOK);
+    s.ExpectText(kCount, "6", "an empty count becomes 6");
+    s.ExpectText(kStart, "5", "the start line is never written");
+
+    PostMessageA(s.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    s.ExpectEnds("the close box");
+}
+
+// Text files a converter writes when run directly with these arguments.
+std::string Reference(const std::string& converter, const std::string& arguments, const std::string& output) {
+    Require(RunAndWait(g.app + "\\" + converter, arguments, kConversion) == 0, converter + " runs on its own");
+    return ReadFile(output);
+}
+
+void JobWithOk() {
+    const std::string source = g.data + "\\run1.dat";
+    const std::string quantity = g.out + "\\run1pv.txt", wavelength = g.out + "\\run1wl.txt";
+    const std::string refQuantity = g.stage + "\\refpv.txt", refWavelength = g.stage + "\\refwl.txt";
+    const std::string wantQuantity = Reference("quanrec.exe", source + " " + refQuantity + " 2 7", refQuantity);
+    const std::string wantWavelength = Reference("lambrec.exe", source + " " + refWavelength + " 2 7", refWavelength);
+    Expect(DataLines(wantWavelength) == 7, "start 2 and count 7 give 7 record lines");
+
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), g.out);
+    s.ExpectText(kQuantity, quantity, "quantity file named");
+    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    s.Enter(kCount, "7");
+    s.Enter(kStart, "2");
+    Expect(s.TextBecomes(kStart, "2") && s.TextBecomes(kCount, "7") && s.NoBoxFor(500), "range 2, 7 accepted");
+    const auto before = s.Fields();
+
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND box = s.WaitForBox(kShort, "the job notice");
+    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 2 7", "exclamation", "Tessaro", "the job notice");
+    Sleep(500);
+    Expect(!FileExists(quantity) && !FileExists(wavelength), "nothing is started before the notice is closed");
+    s.Answer(box, IDOK);
+
+    box = s.WaitForBox(kConversion, "the quantity question");
+    Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0,
+           "both converters have ended before the first question");
+    Expect(ReadFile(quantity) == wantQuantity, "quanrec wrote the quantity file in full");
+    Expect(ReadFile(wavelength) == wantWavelength, "lambrec wrote the wavelength file in full");
+    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
+    Shot("question", Union(s.Dialog(), box));
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kShort, "the wavelength question");
+    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    s.Answer(box, IDNO);
+
+    Expect(s.NoBoxFor(1500), "the job is over after the second question");
+    bool viewer = false;
+    for (HWND window : AllTopLevelWindows()) viewer = viewer || ClassOf(window) == "Notepad";
+    Expect(!viewer && CountProcesses("notepad.exe") == 0, "No and No open no viewer");
+    Expect(IsWindowVisible(s.Dialog()) && !IsIconic(s.Dialog()), "after the job the dialog is open");
+    s.ExpectFields(before, "after the job every field is unchanged");
+    ExpectNoDecoyRan();
+    Click(GetDlgItem(s.Dialog(), IDCANCEL));
+    s.ExpectEnds("the Cancel button right after a job");
+}
+
+HWND FindViewer(const std::string& title) {
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    const std::string notepad = std::string(system) + "\\notepad.exe";
+    for (HWND window : AllTopLevelWindows()) {
+        if (!IsWindowVisible(window) || ClassOf(window) != "Notepad") continue;
+        if (lstrcmpiA(ImagePath(ProcessOf(window)).c_str(), notepad.c_str()) != 0) continue;
+        if (WindowText(window).find(title) != std::string::npos) return window;
+    }
+    return nullptr;
+}
+
+void JobWithEnter() {
+    const std::string source = g.spacedData + "\\run 1.dat";
+    const std::string quantity = g.spacedOut + "\\run 1pv.txt", wavelength = g.spacedOut + "\\run 1wl.txt";
+    const std::string refWavelength = g.stage + "\\ref wl.txt";
+    const std::string wantWavelength =
+        Reference("lambrec.exe", Quoted(source) + " " + Quoted(refWavelength) + " 0 0", refWavelength);
+    Expect(DataLines(wantWavelength) > 7, "the whole recording converts");
+
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source with spaces typed");
+    Type(s.Field(kFolder), g.spacedOut);
+    s.ExpectText(kWavelength, wavelength, "wavelength file with spaces named");
+    const auto before = s.Fields();
+
+    PressKey(s.Field(kWavelength), VK_RETURN);
+    HWND box = s.WaitForBox(kShort, "the job notice after Enter");
+    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0", "exclamation", "Tessaro",
+               "the notice of paths with spaces");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kConversion, "the quantity question");
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kShort, "the wavelength question");
+    Expect(ReadFile(wavelength) == wantWavelength, "a source path with spaces converts in full");
+    s.Answer(box, IDYES);
+
+    HWND viewer = nullptr;
+    Expect(WaitUntil([&] { return (viewer = FindViewer("run 1wl.txt")) != nullptr; }, 20000),
+           "Yes opens the system Notepad on the wavelength file");
+    if (viewer) {
+        HWND edit = FindWindowExA(viewer, nullptr, "Edit", nullptr);
+        Expect(edit && WindowText(edit) == wantWavelength, "Notepad shows the finished file");
+        const DWORD pid = ProcessOf(viewer);
+        const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+        PostMessageA(viewer, WM_CLOSE, 0, 0);
+        Expect(process && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0, "Notepad closes");
+        if (process) CloseHandle(process);
+    }
+    Expect(s.NoBoxFor(500), "no box after the job");
+    s.ExpectFields(before, "after the job every field is unchanged");
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape right after a job");
+}
+
+void MissingConverter() {
+    const std::string folder = g.stage + "\\no quanrec";
+    MakeFolder(folder);
+    CopyInto(g.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
+    CopyInto(g.kit + "\\lambrec.exe", folder + "\\lambrec.exe");
+    const std::string source = g.data + "\\run1.dat";
+    const std::string quantity = g.out + "\\run1pv.txt", wavelength = g.out + "\\run1wl.txt";
+
+    Session s(folder + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), g.out);
+    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND box = s.WaitForBox(kShort, "the job notice");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kConversion, "the quantity outcome");
+    s.CheckBox(box, kQuantityNotStarted + quantity, "exclamation", "Tessaro", "a missing quanrec.exe");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kShort, "the wavelength question");
+    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    Expect(DataLines(ReadFile(wavelength)) > 0, "lambrec still converts");
+    s.Answer(box, IDNO);
+    Expect(!FileExists(quantity), "no quantity file appears");
+    ExpectNoDecoyRan();
+    PostMessageA(s.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    s.ExpectEnds("the close box right after a job");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+// Whether a stand-in converter's log records its end.
+bool Ended(const std::string& log) {
+    for (const std::string& line : Lines(ReadFile(log)))
+        if (line == "end") return true;
+    return false;
+}
+
+void SlowConverters() {
+    // Stand-in converters that take their time, quanrec failing; the program
+    // under a name of its own.
+    const std::string folder = g.stage + "\\slow";
+    MakeFolder(folder);
+    // File names stay ASCII: with LC_ALL naming a locale the system lacks,
+    // Wine can give no other file names to the Unix side.
+    const std::string name = "Convert Tool";
+    CopyInto(g.kit + "\\Tessaro.exe", folder + "\\" + name + ".exe");
+    CopyInto(g.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
+    CopyInto(g.kit + "\\fakeconv.exe", folder + "\\lambrec.exe");
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "3000");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "3");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_LAMBREC", "0");
+    const std::string source = g.spacedData + "\\run 1.dat";
+    const std::string quantity = g.spacedOut + "\\run 1pv.txt", wavelength = g.spacedOut + "\\run 1wl.txt";
+
+    Session s(folder + "\\" + name + ".exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), g.spacedOut);
+    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    s.Enter(kCount, "5");
+    Expect(s.TextBecomes(kCount, "5"), "count 5");
+
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND box = s.WaitForBox(kShort, "the job notice");
+    Expect(WindowText(box) == name, "a renamed copy captions its boxes \"" + Shown(WindowText(box)) + "\"");
+    s.Answer(box, IDOK);
+
+    const std::string quantityLog = folder + "\\quanrec.log", wavelengthLog = folder + "\\lambrec.log";
+    Require(WaitUntil([&] { return FileExists(quantityLog) && FileExists(wavelengthLog); }, kShort), "both converters start");
+    Sleep(300);
+    Expect(!IsWindowEnabled(s.Dialog()), "the dialog takes no input while the converters run");
+    DWORD_PTR ignored = 0;
+    Expect(SendMessageTimeoutA(s.Dialog(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored) != 0,
+           "the dialog answers messages while it waits");
+    InvalidateRect(s.Dialog(), nullptr, TRUE);
+    Expect(WaitUntil([&] { return GetUpdateRect(s.Dialog(), nullptr, FALSE) == FALSE; }, 1000),
+           "the dialog repaints while it waits");
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    PressKey(s.Field(kSource), VK_RETURN);
+    Expect(!Ended(quantityLog) && !Ended(wavelengthLog), "the stand-in converters are still running");
+    Expect(FindMessageBox(s.Process().Id(), s.Dialog()) == nullptr, "no question while a converter runs");
+
+    box = s.WaitForBox(kConversion, "the quantity outcome");
+    Expect(Ended(quantityLog) && Ended(wavelengthLog), "the first question waits for both converters");
+    s.CheckBox(box, kQuantityStatus3 + quantity, "exclamation", name, "a failed quanrec.exe");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kShort, "the wavelength question");
+    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", name, "the wavelength question");
+    s.Answer(box, IDNO);
+    Expect(s.NoBoxFor(1500), "the clicks and keys made while waiting started no second job");
+    Expect(IsWindowEnabled(s.Dialog()) != FALSE, "the dialog takes input again");
+
+    const std::vector<std::string> quantityRuns = Lines(ReadFile(quantityLog));
+    const std::vector<std::string> wavelengthRuns = Lines(ReadFile(wavelengthLog));
+    Expect(quantityRuns.size() == 2 && quantityRuns[0] == "start\t" + source + "\t" + quantity + "\t0\t5",
+           "quanrec ran once with the four arguments intact: " + Shown(quantityRuns.empty() ? "" : quantityRuns[0]));
+    Expect(wavelengthRuns.size() == 2 && wavelengthRuns[0] == "start\t" + source + "\t" + wavelength + "\t0\t5",
+           "lambrec ran once with the four arguments intact: " + Shown(wavelengthRuns.empty() ? "" : wavelengthRuns[0]));
+    ExpectNoDecoyRan();
+    Click(GetDlgItem(s.Dialog(), IDCANCEL));
+    s.ExpectEnds("the Cancel button");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fputs("usage: tessaro_driver SCENARIO KIT STAGE SHOTS\n", stderr);
+        return 2;
+    }
+    const std::string scenario = argv[1];
+    g.kit = argv[2];
+    g.stage = argv[3];
+    g.shots = argv[4];
+    if (g.shots != "-") SetCaptureFolder(g.shots);
+    const std::map<std::string, void (*)()> scenarios = {
+        {"startup", Startup}, {"fields", Fields},   {"range", Range},      {"job_ok", JobWithOk},
+        {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters},
+    };
+    const auto found = scenarios.find(scenario);
+    if (found == scenarios.end()) {
+        std::fprintf(stderr, "unknown scenario %s\n", scenario.c_str());
+        return 2;
+    }
+    std::printf("GetACP() = %u\n", GetACP());
+    try {
+        Require(GetACP() == 936, "the ANSI code page is 936");
+        MakeFolder(g.stage);
+        Stage();
+        found->second();
+    } catch (const Fatal& fatal) {
+        std::printf("stopped: %s\n", fatal.what());
+    }
+    std::printf("%s: %d failure(s)\n", scenario.c_str(), Failures());
+    return Failures() == 0 ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+// Stand-in converter, installed as quanrec.exe or lambrec.exe. Logs its
+// arguments and its end to <name>.log beside itself, writes its text file
+// after TESSARO_FAKE_DELAY_MS and exits with TESSARO_FAKE_EXIT_<NAME>.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Env(const std::string& name) {
+    char value[64] = {};
+    const DWORD length = GetEnvironmentVariableA(name.c_str(), value, sizeof value);
+    return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
+}
+
+void Append(const std::string& path, const std::string& line) {
+    if (std::FILE* log = std::fopen(path.c_str(), "ab")) {
+        std::fputs(line.c_str(), log);
+        std::fclose(log);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string path = self;
+    const std::size_t slash = path.rfind('\\');
+    const std::string folder = path.substr(0, slash);
+    std::string name = path.substr(slash + 1);
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+    const std::string log = folder + "\\" + name + ".log";
+    std::string line = "start";
+    for (int i = 1; i < argc; ++i) line += std::string("\t") + argv[i];
+    Append(log, line + "\n");
+
+    Sleep(static_cast<DWORD>(std::atoi(Env("TESSARO_FAKE_DELAY_MS").c_str())));
+    if (argc > 2) Append(argv[2], "fake " + name + "\r\n");
+    Append(log, "end\n");
+    return std::atoi(Env("TESSARO_FAKE_EXIT_" + upper).c_str());
+}
