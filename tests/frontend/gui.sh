@@ -1,6 +1,6 @@
 #!/bin/sh
 # Virtual display and Wine prefix for the Tessaro tests.
-#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE   Xvfb, prefix, programs, recording
+#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE   Xvfb, prefix, unpacked package, recording
 #   gui.sh run STATE SCENARIO                    one driver scenario, with screenshots
 #   gui.sh rescheck STATE                        the resource check of Tessaro.exe
 #   gui.sh cleanup STATE                         stops Wine and Xvfb
@@ -42,8 +42,11 @@ setup)
     [ $tries -le 100 ] || { echo "Xvfb did not start" >&2; stop_xvfb; exit 1; }
     sleep 0.1
   done
-  cp "$build/frontend/app/Tessaro.exe" "$build/converter/lambrec.exe" "$build/converter/quanrec.exe" \
-     "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
+  # The programs as the package holds them.
+  unzip -q "$build/Tessaro-1.2.0.1.zip" -d "$state/package"
+  cp "$state/package/Tessaro-1.2.0.1/Tessaro.exe" "$state/package/Tessaro-1.2.0.1/lambrec.exe" \
+     "$state/package/Tessaro-1.2.0.1/quanrec.exe" "$kit/"
+  cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
      "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
   use_wine
