@@ -90,12 +90,15 @@ struct Result {
     std::string err;
 };
 
-std::string Drain(int fd) {
-    std::string s;
+// Reads what is there now; false once the writers are gone.
+bool ReadAvailable(int fd, std::string& s) {
     char buf[4096];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<std::size_t>(n));
-    close(fd);
-    return s;
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0) s.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) return false;
+        if (n < 0) return errno == EAGAIN;
+    }
 }
 
 // A started converter; Wait() collects its status and output.
@@ -134,13 +137,22 @@ public:
         err_ = err[0];
     }
 
+    // Collects the output until the converter itself has ended: a wineserver
+    // that it started inherits the pipes and keeps them open for a while.
     Result Wait() {
         Result r;
-        std::thread errReader([&] { r.err = Drain(err_); });
-        r.out = Drain(out_);
-        errReader.join();
+        fcntl(out_, F_SETFL, O_NONBLOCK);
+        fcntl(err_, F_SETFL, O_NONBLOCK);
         int status = 0;
-        waitpid(pid_, &status, 0);
+        for (bool running = true; running;) {
+            running = waitpid(pid_, &status, WNOHANG) == 0;
+            pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+            if (running) poll(fds, 2, 20);
+            ReadAvailable(out_, r.out);
+            ReadAvailable(err_, r.err);
+        }
+        close(out_);
+        close(err_);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (UnderWine()) {  // the Windows console stream writes CR LF
             std::string plain;
