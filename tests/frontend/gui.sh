@@ -1,6 +1,7 @@
 #!/bin/sh
 # Virtual display and Wine prefix for the Tessaro tests.
-#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE   Xvfb, prefix, unpacked package, recording
+#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE CMAKE
+#                                                Xvfb, prefix, unpacked package, recording
 #   gui.sh run STATE SCENARIO                    one driver scenario, with screenshots
 #   gui.sh rescheck STATE                        the resource check of Tessaro.exe
 #   gui.sh cleanup STATE                         stops Wine and Xvfb
@@ -28,7 +29,7 @@ stop_xvfb() {
 
 case $action in
 setup)
-  build=$3 gensample=$4
+  build=$3 gensample=$4 cmake=$5
   if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi
   stop_xvfb
   rm -rf "$state"
@@ -43,7 +44,8 @@ setup)
     sleep 0.1
   done
   # The programs as the package holds them.
-  unzip -q "$build/Tessaro-1.2.0.1.zip" -d "$state/package"
+  mkdir -p "$state/package"
+  (cd "$state/package" && "$cmake" -E tar xf "$build/Tessaro-1.2.0.1.zip")
   cp "$state/package/Tessaro-1.2.0.1/Tessaro.exe" "$state/package/Tessaro-1.2.0.1/lambrec.exe" \
      "$state/package/Tessaro-1.2.0.1/quanrec.exe" "$kit/"
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \

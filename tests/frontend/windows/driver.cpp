@@ -188,6 +188,8 @@ RECT Union(HWND a, HWND b) {
 void Shot(const std::string& name, RECT area) {
     if (g.shots == "-") return;
     Expect(Screenshot(g.shots, name, area), "screenshot " + name + ".png");
+    DeleteFileA((g.shots + "\\" + name + ".bmp").c_str());
+    DeleteFileA((g.shots + "\\" + name + ".done").c_str());
 }
 
 void Startup() {
