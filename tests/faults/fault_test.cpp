@@ -375,7 +375,7 @@ TEST_F(Faults, DataFileVanishesWhileConverted) {
 // summary counts exactly the lines written.
 TEST_F(Faults, DataFileGrowsWhileConverted) {
     if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
-    constexpr int kChannels = 8, kRecords = 120000;
+    constexpr int kChannels = 8, kRecords = 40000;
     constexpr std::size_t kRecordSize = 8 + 8 * kChannels;
     const std::string data = Sample(kChannels, kRecords);
     const std::size_t initial = 2412 + 20000 * kRecordSize;
@@ -386,10 +386,12 @@ TEST_F(Faults, DataFileGrowsWhileConverted) {
     std::thread instrument([&] {
         const int fd = open(Path("g.dat").c_str(), O_WRONLY | O_APPEND);
         for (std::size_t at = initial; at < data.size();) {
-            const std::size_t piece = std::min<std::size_t>(data.size() - at, 1000);  // not a whole number of records
+            // Pieces of no whole number of records, at a pace the converter
+            // overtakes, so that it meets the end of the file mid-record.
+            const std::size_t piece = std::min<std::size_t>(data.size() - at, 1000);
             if (write(fd, data.data() + at, piece) != static_cast<ssize_t>(piece)) break;
             at += piece;
-            if (at % 50 < 10) std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         close(fd);
     });
