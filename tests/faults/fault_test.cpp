@@ -289,6 +289,7 @@ TEST_F(Faults, PermissionsAreHonoured) {
     Options o;
     o.asNobody = geteuid() == 0;
     fs::permissions(dir_, fs::perms::all);
+    if (o.asNobody && Run({}, o).status != 1) GTEST_SKIP() << "nobody may not run " << converter << " here";
     const std::string data = Sample(2, 10);
     WriteFile(Path("locked.dat"), data);
     fs::permissions(Path("locked.dat"), fs::perms::none);
