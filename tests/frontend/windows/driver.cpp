@@ -7,6 +7,7 @@
 //   STAGE  empty folder for this scenario's programs, data and output
 //   SHOTS  folder for screenshots, or "-"
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <map>
@@ -536,6 +537,93 @@ void SlowConverters() {
     s.ExpectEnds("the Cancel button");
 }
 
+// A click on the browse button at the right end of a browse field: the
+// button lies outside the edit's client area, in its frame.
+void ClickBrowseButton(HWND field) {
+    RECT window{}, client{};
+    GetWindowRect(field, &window);
+    GetClientRect(field, &client);
+    POINT corner{client.right, 0};
+    ClientToScreen(field, &corner);
+    POINT at{(corner.x + window.right) / 2, (window.top + window.bottom) / 2};
+    PostMessageA(field, WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(at.x, at.y));
+    ScreenToClient(field, &at);
+    PostMessageA(field, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+HWND ChildOfClass(HWND parent, const std::string& name) {
+    for (HWND child : Children(parent))
+        if (ClassOf(child) == name && IsWindowVisible(child)) return child;
+    return nullptr;
+}
+
+// The picker fills its tree and then opens it at the field's folder; it is
+// ready once the selection has stayed put for a while.
+void WaitForSettledTree(HWND picker) {
+    HWND tree = ChildOfClass(picker, "SysTreeView32");
+    if (!tree) return;
+    LRESULT last = -1;
+    ULONGLONG since = GetTickCount64();
+    WaitUntil([&] {
+        DWORD_PTR caret = 0;
+        SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, SMTO_ABORTIFHUNG, 1000, &caret);
+        if (static_cast<LRESULT>(caret) != last) {
+            last = static_cast<LRESULT>(caret);
+            since = GetTickCount64();
+        }
+        return caret != 0 && GetTickCount64() - since >= 1000;
+    }, 10000);
+}
+
+void Browse() {
+    // Wine's folder picker loses its way in deep folders of the Unix file
+    // system: the folders picked here are shallow ones on drive C.
+    const std::string top = "C:\\tessaro browse", out = top + "\\out";
+    MakeFolder(top);
+    MakeFolder(out);
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kFolder), out);
+    s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
+    // A hand-edited output field shows whether the folder field changed.
+    s.Enter(kQuantity, "hand.txt");
+    Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+
+    ClickBrowseButton(s.Field(kFolder));
+    HWND picker = s.WaitForBox(kShort, "the folder picker");
+    Expect(ChildOfClass(picker, "SysTreeView32") != nullptr, "the folder picker shows the folders");
+    WaitForSettledTree(picker);
+    s.Answer(picker, IDOK);
+    Sleep(300);
+    s.ExpectText(kFolder, out, "picking the folder already in the field keeps it");
+    s.ExpectText(kQuantity, "hand.txt", "picking the same folder raises no change");
+
+    ClickBrowseButton(s.Field(kFolder));
+    picker = s.WaitForBox(kShort, "the folder picker");
+    HWND tree = ChildOfClass(picker, "SysTreeView32");
+    Require(tree != nullptr, "the folder tree");
+    WaitForSettledTree(picker);
+    PressKey(tree, VK_BACK);  // up to the parent folder
+    Sleep(500);
+    s.Answer(picker, IDOK);
+    s.ExpectText(kFolder, top, "picking the parent folder puts it into the field");
+    s.ExpectText(kQuantity, top + "\\pv.txt", "a picked folder names the output files at once");
+
+    const std::string source = g.data + "\\run1.dat";
+    ClickBrowseButton(s.Field(kSource));
+    HWND open = s.WaitForBox(kShort, "the Open File dialog");
+    HWND name = GetDlgItem(open, 0x47C);  // the file name box
+    if (!name) name = GetDlgItem(open, 0x480);
+    Require(name != nullptr, "the file name box");
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(source.c_str()));
+    s.Answer(open, IDOK);
+    s.ExpectText(kSource, source, "the picked file goes into the source field");
+    s.ExpectText(kQuantity, top + "\\pv.txt", "a picked source file alone renames nothing");
+
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -550,7 +638,7 @@ int main(int argc, char** argv) {
     if (g.shots != "-") SetCaptureFolder(g.shots);
     const std::map<std::string, void (*)()> scenarios = {
         {"startup", Startup}, {"fields", Fields},   {"range", Range},      {"job_ok", JobWithOk},
-        {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters},
+        {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters}, {"browse", Browse},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end()) {
