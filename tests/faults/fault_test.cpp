@@ -31,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "recording.hpp"
@@ -317,16 +318,28 @@ TEST_F(Faults, PermissionsAreHonoured) {
 
 namespace {
 
-// The text file as a pipe that the test reads: the converter then runs in
-// step with the test, which can act on the data file at a known point.
-class PipedText {
+// The text file of a converter that the test acts on while it runs. Natively
+// a pipe that the test reads, so the converter runs in step with the test and
+// the test acts at a known point; under Wine a plain file that the test
+// watches grow.
+class WatchedText {
 public:
-    explicit PipedText(const fs::path& path) : path_(path) { mkfifo(path.c_str(), 0600); }
-    ~PipedText() {
+    explicit WatchedText(const fs::path& path) : path_(path) {
+        if (!UnderWine()) mkfifo(path.c_str(), 0600);
+    }
+    ~WatchedText() {
         if (fd_ >= 0) close(fd_);
     }
-    // Blocks until the converter opens the pipe and its first bytes arrive.
+    // Blocks until the converter has written its first bytes.
     bool First(std::size_t bytes) {
+        if (UnderWine()) {
+            for (int waited = 0; waited < 20000; waited += 2) {
+                std::error_code e;
+                if (fs::file_size(path_, e) >= bytes && !e) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            return false;
+        }
         fd_ = open(path_.c_str(), O_RDONLY);
         if (fd_ < 0) return false;
         char buf[65536];
@@ -337,10 +350,15 @@ public:
         }
         return true;
     }
-    std::string Rest() {
+    // Waits for the converter; returns its result and the whole text.
+    std::pair<Result, std::string> Finish(Child& child) {
+        if (UnderWine()) {
+            Result r = child.Wait();
+            return {r, ReadFile(path_)};
+        }
         char buf[65536];
         for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;) text_.append(buf, static_cast<std::size_t>(n));
-        return text_;
+        return {child.Wait(), text_};
     }
     void CloseEarly() {
         close(fd_);
@@ -357,16 +375,15 @@ private:
 
 // Unlinked while open, the data file stays readable to the end.
 TEST_F(Faults, DataFileVanishesWhileConverted) {
-    if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
     const std::string data = Sample(16, 60000);  // 8 MB: far more than one read
     const std::string full = Reference(data);
     WriteFile(Path("v.dat"), data);
-    PipedText text(Path("v.txt"));
+    WatchedText text(Path("v.txt"));
     Child child({"v.dat", "v.txt"}, {dir_, {}, false, {}});
     ASSERT_TRUE(text.First(1));
     fs::remove(Path("v.dat"));
-    EXPECT_EQ(text.Rest(), full);
-    const Result r = child.Wait();
+    const auto [r, out] = text.Finish(child);
+    EXPECT_EQ(out, full);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Summary(60000, 60000LL * 136));
 }
@@ -375,13 +392,12 @@ TEST_F(Faults, DataFileVanishesWhileConverted) {
 // file is converted: only whole records are converted, in order, and the
 // summary counts exactly the lines written.
 TEST_F(Faults, DataFileGrowsWhileConverted) {
-    if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
     constexpr int kChannels = 8, kRecords = 40000;
     constexpr std::size_t kRecordSize = 8 + 8 * kChannels;
     const std::string data = Sample(kChannels, kRecords);
     const std::size_t initial = 2412 + 20000 * kRecordSize;
     WriteFile(Path("g.dat"), data.substr(0, initial));
-    PipedText text(Path("g.txt"));
+    WatchedText text(Path("g.txt"));
     Child child({"g.dat", "g.txt"}, {dir_, {}, false, {}});
     ASSERT_TRUE(text.First(1));
     std::thread instrument([&] {
@@ -396,9 +412,8 @@ TEST_F(Faults, DataFileGrowsWhileConverted) {
         }
         close(fd);
     });
-    const std::string out = text.Rest();
+    const auto [r, out] = text.Finish(child);
     instrument.join();
-    const Result r = child.Wait();
     EXPECT_EQ(r.status, 0);
     const std::vector<std::string> lines = RecordLines(out);
     ASSERT_GE(lines.size(), 20000u);
@@ -456,7 +471,7 @@ TEST_F(Faults, ReadErrorOnTheHeader) {
 TEST_F(Faults, ReaderOfTheTextFileGoesAway) {
     if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
     WriteFile(Path("p.dat"), Sample(16, 60000));
-    PipedText text(Path("p.txt"));
+    WatchedText text(Path("p.txt"));
     Child child({"p.dat", "p.txt"}, {dir_, {}, false, {}});
     ASSERT_TRUE(text.First(1));
     text.CloseEarly();
