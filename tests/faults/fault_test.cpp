@@ -26,7 +26,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -190,7 +189,7 @@ std::vector<std::string> RecordLines(const std::string& text) {
     return lines;
 }
 
-// The line a record of a generated recording gives; `pairs` by channel.
+// The text line that record number `record` of `data` gives.
 std::string ExpectedLine(const std::string& data, std::size_t record, int channels, bool quantity = IsQuantity()) {
     auto i32 = [&](std::size_t at) {
         std::int32_t v;
@@ -245,12 +244,7 @@ protected:
     std::vector<fs::path> mounts_;
 };
 
-const char* const kWriteFailed = "Can not write data to '%s'.\n";
-
-std::string WriteFailed(const std::string& path) {
-    std::string s = kWriteFailed;
-    return s.replace(s.find("%s"), 2, path);
-}
+std::string WriteFailed(const std::string& path) { return "Can not write data to '" + path + "'.\n"; }
 
 }  // namespace
 
