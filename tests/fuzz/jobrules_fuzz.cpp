@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "jobrules.hpp"
@@ -111,11 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         CheckSplitsBack(plan[2].arguments, {source, paths.wavelengthPath, start, count});
         CheckSplitsBack(plan[4].arguments, {paths.wavelengthPath});
         // A failure notice names the file the question would have offered.
-        const tessaro::JobStep notice = tessaro::ReportOutcome(plan[4], plan[2], {true, 3});
-        const std::string tail = ":\n" + paths.wavelengthPath;
-        if (notice.message.size() < tail.size() || notice.message.compare(notice.message.size() - tail.size(),
-                                                                          tail.size(), tail) != 0)
-            Fail("failure notice", notice.message);
+        for (const auto& [question, converterStep, outcome] :
+             {std::tuple{&plan[4], &plan[2], tessaro::ConverterOutcome{true, 3}},
+              std::tuple{&plan[3], &plan[1], tessaro::ConverterOutcome{false, 0}}}) {
+            const std::string message = tessaro::ReportOutcome(*question, *converterStep, outcome).message;
+            const std::string tail = ":\n" + (question == &plan[4] ? paths.wavelengthPath : paths.quantityPath);
+            if (message.size() < tail.size() || message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
+                Fail("failure notice", message);
+        }
     }
     return 0;
 }
