@@ -16,29 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "converter_under_test.hpp"
 #include "recording.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Set from the command line: --converter=PATH [--runner=WORD]...
-std::string converter;
-std::vector<std::string> runner;
-
-bool IsQuantity() { return fs::path(converter).stem() == "quanrec"; }
-bool UnderWine() { return !runner.empty(); }
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using namespace convtest;
 
 struct Result {
     int status = -1;
@@ -394,10 +379,6 @@ TEST_F(Converter, CountsBeyond32Bits) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--converter=", 0) == 0) converter = arg.substr(12);
-        if (arg.rfind("--runner=", 0) == 0) runner.push_back(arg.substr(9));
-    }
+    convtest::ReadOptions(argc, argv);
     return RUN_ALL_TESTS();
 }

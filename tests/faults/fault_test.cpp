@@ -33,17 +33,14 @@
 #include <utility>
 #include <vector>
 
+#include "converter_under_test.hpp"
 #include "recording.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string converter;             // --converter=PATH
-std::vector<std::string> runner;   // --runner=WORD...
-
-bool IsQuantity() { return fs::path(converter).stem() == "quanrec"; }
-bool UnderWine() { return !runner.empty(); }
+using namespace convtest;
 
 // The other converter of the pair, built beside this one.
 std::string Partner() {
@@ -52,14 +49,6 @@ std::string Partner() {
     return (p.parent_path() / ((IsQuantity() ? "lambrec" : "quanrec") + ext)).string();
 }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::string Sample(int channels, std::int64_t records, std::uint64_t seed = 7) {
     sample::SampleSpec spec;
@@ -541,11 +530,7 @@ TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--converter=", 0) == 0) converter = arg.substr(12);
-        if (arg.rfind("--runner=", 0) == 0) runner.push_back(arg.substr(9));
-    }
+    convtest::ReadOptions(argc, argv);
     signal(SIGPIPE, SIG_IGN);  // a converter that dies early must not take the test with it
     return RUN_ALL_TESTS();
 }
