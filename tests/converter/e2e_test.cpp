@@ -44,9 +44,12 @@ protected:
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
     // Runs the converter with its working directory in the scratch folder.
-    Result Run(const std::vector<std::string>& args) {
-        std::vector<std::string> command = runner;
-        command.push_back(converter);
+    Result Run(const std::vector<std::string>& args) { return RunProgram(runner, converter, args); }
+
+    Result RunProgram(std::vector<std::string> command, const std::string& program,
+                      const std::vector<std::string>& args) {
+        const bool windowsConsole = !command.empty();  // started through Wine
+        command.push_back(program);
         command.insert(command.end(), args.begin(), args.end());
 
         const fs::path out = dir_ / ".stdout", err = dir_ / ".stderr";
@@ -70,7 +73,7 @@ protected:
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.out = ReadFile(out);
         r.err = ReadFile(err);
-        if (UnderWine()) {  // the Windows console stream writes CR LF
+        if (windowsConsole) {  // the Windows console stream writes CR LF
             std::string plain;
             for (std::size_t i = 0; i < r.out.size(); ++i)
                 if (!(r.out[i] == '\r' && i + 1 < r.out.size() && r.out[i + 1] == '\n')) plain += r.out[i];
@@ -155,6 +158,11 @@ TEST_F(Converter, GeneratedRecordingConvertsEveryRecord) {
     const std::vector<std::string> lines = RecordLines(ReadFile(Path("s.txt")));
     ASSERT_EQ(lines.size(), 5000u);
     EXPECT_EQ(lines[4999].rfind("49990\t4999\t", 0), 0u);
+    if (!reference.empty()) {  // both builds write the same bytes
+        const Result native = RunProgram({}, reference, {"s.dat", "native.txt", "0", "0"});
+        EXPECT_EQ(native.status, 0);
+        EXPECT_EQ(ReadFile(Path("s.txt")), ReadFile(Path("native.txt")));
+    }
 }
 
 TEST_F(Converter, WrongHeaderGivesItsMessageAndLeavesAnEmptyTextFile) {
