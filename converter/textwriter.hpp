@@ -122,10 +122,9 @@ inline char* WriteRecordLine(char* p, const unsigned char* record, int channels,
     p = WriteSigned(p, RecordTime(record));
     *p++ = '\t';
     p = WriteSigned(p, RecordCounter(record));
-    const unsigned char* v = record + 8 + valueOffset;
-    for (int i = 0; i < channels; ++i, v += 8) {
+    for (int i = 0; i < channels; ++i) {
         *p++ = '\t';
-        p = WriteSigned(p, LoadI32(v));
+        p = WriteSigned(p, RecordValue(record, i, valueOffset));
     }
     *p++ = '\r';
     *p++ = '\n';
