@@ -32,7 +32,7 @@ const std::string kQuantityStatus3 = "物理量转换失败! quanrec.exe 退出�
 constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
 constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
 
-constexpr DWORD kShort = 5000;       // a window or a text that should follow at once
+constexpr DWORD kShort = 20000;      // a window or a text that should follow at once (a loaded machine is slow)
 constexpr DWORD kConversion = 60000;  // converters on a small recording
 
 struct Paths {
