@@ -31,17 +31,9 @@ struct Result {
     std::string err;
 };
 
-class Converter : public ::testing::Test {
+class Converter : public ConverterTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(converter.empty()) << "--converter=PATH names the program under test";
-        dir_ = fs::temp_directory_path() / ("lambrec-e2e-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Path(const std::string& name) const { return dir_ / name; }
+    Converter() : ConverterTest("lambrec-e2e") {}
 
     // Runs the converter with its working directory in the scratch folder.
     Result Run(const std::vector<std::string>& args) { return RunProgram(runner, converter, args); }
@@ -73,56 +65,32 @@ protected:
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.out = ReadFile(out);
         r.err = ReadFile(err);
-        if (windowsConsole) {  // the Windows console stream writes CR LF
-            std::string plain;
-            for (std::size_t i = 0; i < r.out.size(); ++i)
-                if (!(r.out[i] == '\r' && i + 1 < r.out.size() && r.out[i + 1] == '\n')) plain += r.out[i];
-            r.out = plain;
-        }
+        if (windowsConsole) r.out = ConsoleLines(r.out);
         fs::remove(out);
         fs::remove(err);
         return r;
     }
-
-    static std::string Summary(long long lines, long long bytes) {
-        return std::string(IsQuantity() ? "Physical quantity Convert" : "Wavelength Convert") +
-               "\nLine: " + std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
-    }
-
-    fs::path dir_;
 };
 
-sample::HeaderSpec ExampleHeader() {
-    sample::HeaderSpec spec;
-    spec.channelCountByte = 2;
-    spec.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
-    spec.startTime = 1421280000;  // 08:00 on 15 January 2015 at UTC+8
-    return spec;
+sample::HeaderFields ExampleHeader() {
+    sample::HeaderFields header;
+    header.channelCountByte = 2;
+    header.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
+    header.startTime = 1421280000;  // 08:00 on 15 January 2015 at UTC+8
+    return header;
 }
 
 // Ten records of one channel whose Record Time is the record's number (1..10).
 std::string TenRecords() {
-    sample::HeaderSpec spec;
-    spec.channelCountByte = 1;
-    spec.channels = {{9, "S"}};
-    std::string file = sample::EncodeHeader(spec);
+    sample::HeaderFields header;
+    header.channelCountByte = 1;
+    header.channels = {{9, "S"}};
+    std::string file = sample::EncodeHeader(header);
     for (int i = 1; i <= 10; ++i) file += sample::EncodeRecord(i, 100 + i, {{-i, i * 1000}});
     return file;
 }
 
 std::string HeaderBlockOf(const std::string& text) { return text.substr(0, text.find("*End*\r\n") + 7); }
-
-std::vector<std::string> RecordLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t p = text.find("*End*\r\n");
-    if (p == std::string::npos) return lines;
-    for (p += 7; p < text.size();) {
-        const std::size_t e = text.find("\r\n", p);
-        lines.push_back(text.substr(p, e - p));
-        p = e + 2;
-    }
-    return lines;
-}
 
 const std::string kUsage =
     "Need two file name to convert from data file to txt file, or start line and end line.\ne.g.\n"
@@ -146,12 +114,7 @@ TEST_F(Converter, DocumentedExampleByteForByte) {
 }
 
 TEST_F(Converter, GeneratedRecordingConvertsEveryRecord) {
-    sample::SampleSpec spec;
-    spec.channels = 16;
-    spec.records = 5000;
-    std::FILE* f = std::fopen(Path("s.dat").c_str(), "wb");
-    ASSERT_TRUE(sample::WriteSample(spec, f));
-    std::fclose(f);
+    WriteFile(Path("s.dat"), sample::SampleBytes({.channels = 16, .records = 5000}));
     const Result r = Run({"s.dat", "s.txt"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Summary(5000, 5000LL * 136));
@@ -177,11 +140,11 @@ TEST_F(Converter, WrongHeaderGivesItsMessageAndLeavesAnEmptyTextFile) {
           Case{"XXXX", 1, 3, 4, "Input file format error. [KVEL]:[XXXX]\n"},
           Case{"KVEL", 1, 3, 5, "Input file Version  format error, need version: 1.2\n"},
           Case{"KVEL", 2, 2, 5, "Input file Version  format error, need version: 1.2\n"}}) {
-        sample::HeaderSpec spec = ExampleHeader();
-        spec.magic = c.magic;
-        spec.versionMajor = static_cast<std::uint8_t>(c.major);
-        spec.versionMinor = static_cast<std::uint8_t>(c.minor);
-        WriteFile(Path("bad.dat"), sample::EncodeHeader(spec) + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}));
+        sample::HeaderFields header = ExampleHeader();
+        header.magic = c.magic;
+        header.versionMajor = static_cast<std::uint8_t>(c.major);
+        header.versionMinor = static_cast<std::uint8_t>(c.minor);
+        WriteFile(Path("bad.dat"), sample::EncodeHeader(header) + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}));
         WriteFile(Path("bad.txt"), "old contents");
         const Result r = Run({"bad.dat", "bad.txt"});
         if (UnderWine() && c.message.find("\nC]") != std::string::npos) continue;  // console LF became CR LF
@@ -247,8 +210,8 @@ TEST_F(Converter, TrailingPieceOfARecordIsIgnored) {
 }
 
 TEST_F(Converter, NoChannels) {
-    sample::HeaderSpec spec;
-    std::string file = sample::EncodeHeader(spec);
+    sample::HeaderFields header;
+    std::string file = sample::EncodeHeader(header);
     for (int i = 0; i < 5; ++i) file += sample::EncodeRecord(i, -i, {});
     WriteFile(Path("none.dat"), file);
     const Result r = Run({"none.dat", "none.txt"});
@@ -259,16 +222,16 @@ TEST_F(Converter, NoChannels) {
 }
 
 TEST_F(Converter, WidestRecordsWithFullFieldsAndExtremeValues) {
-    sample::HeaderSpec spec;
-    spec.title = std::string(30, 'T');
-    spec.company = std::string(20, 'C');
-    spec.idn = std::string(20, 'I');
-    spec.sn = std::string("S\nN") + std::string(17, 's');  // an LF in a field is stored as CR LF too
-    spec.channelCountByte = 127;
+    sample::HeaderFields header;
+    header.title = std::string(30, 'T');
+    header.company = std::string(20, 'C');
+    header.idn = std::string(20, 'I');
+    header.sn = std::string("S\nN") + std::string(17, 's');  // an LF in a field is stored as CR LF too
+    header.channelCountByte = 127;
     std::vector<sample::ChannelPair> pairs;
-    for (int i = 0; i < 192; ++i) spec.channels.push_back({static_cast<std::uint8_t>(i + 129), std::string(11, static_cast<char>('a' + i % 26))});
+    for (int i = 0; i < 192; ++i) header.channels.push_back({static_cast<std::uint8_t>(i + 129), std::string(11, static_cast<char>('a' + i % 26))});
     for (int i = 0; i < 127; ++i) pairs.push_back({INT32_MAX - i, i % 2 ? INT32_MAX : INT32_MIN});
-    WriteFile(Path("wide.dat"), sample::EncodeHeader(spec) + sample::EncodeRecord(INT32_MIN, INT32_MAX, pairs));
+    WriteFile(Path("wide.dat"), sample::EncodeHeader(header) + sample::EncodeRecord(INT32_MIN, INT32_MAX, pairs));
     const Result r = Run({"wide.dat", "wide.txt"});
     EXPECT_EQ(r.out, Summary(1, 1024));
     const std::string text = ReadFile(Path("wide.txt"));
@@ -290,9 +253,9 @@ TEST_F(Converter, StartTimeBefore1970ShowsItsLocalTime) {
                            {-28801, "Wed Dec 31 23:59:59 1969"},
                            {INT32_MIN, "Sat Dec 14 04:45:52 1901"},
                            {INT32_MAX, "Tue Jan 19 11:14:07 2038"}}) {
-        sample::HeaderSpec spec = ExampleHeader();
-        spec.startTime = t;
-        WriteFile(Path("t.dat"), sample::EncodeHeader(spec));
+        sample::HeaderFields header = ExampleHeader();
+        header.startTime = t;
+        WriteFile(Path("t.dat"), sample::EncodeHeader(header));
         const Result r = Run({"t.dat", "t.txt"});
         EXPECT_EQ(r.status, 0) << t;
         EXPECT_NE(ReadFile(Path("t.txt")).find(std::string("## Time   :   ") + text + "\r\n"), std::string::npos) << t;
@@ -300,9 +263,9 @@ TEST_F(Converter, StartTimeBefore1970ShowsItsLocalTime) {
 }
 
 TEST_F(Converter, NegativeChannelCountWritesTheHeaderBlockAndStops) {
-    sample::HeaderSpec spec = ExampleHeader();
-    spec.channelCountByte = 0xFE;
-    WriteFile(Path("neg.dat"), sample::EncodeHeader(spec) + std::string(64, '\1'));
+    sample::HeaderFields header = ExampleHeader();
+    header.channelCountByte = 0xFE;
+    WriteFile(Path("neg.dat"), sample::EncodeHeader(header) + std::string(64, '\1'));
     const Result r = Run({"neg.dat", "neg.txt"});
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(r.out, "Input file format error. channel count: -2\n");
@@ -368,12 +331,12 @@ TEST_F(Converter, CountsBeyond32Bits) {
     constexpr int kRecords = 2100000;
     const pid_t writer = fork();
     if (writer == 0) {
-        sample::HeaderSpec spec;
-        spec.channelCountByte = 127;
+        sample::HeaderFields header;
+        header.channelCountByte = 127;
         std::string chunk;
         for (int i = 0; i < 256; ++i) chunk += sample::EncodeRecord(i, i, std::vector<sample::ChannelPair>(127));
         std::FILE* f = std::fopen(Path("pipe.dat").c_str(), "wb");
-        bool ok = f && std::fwrite(sample::EncodeHeader(spec).data(), 1, 2412, f) == 2412;
+        bool ok = f && std::fwrite(sample::EncodeHeader(header).data(), 1, 2412, f) == 2412;
         for (int i = 0; ok && i < kRecords / 256; ++i) ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
         ok = ok && std::fwrite(chunk.data(), 1, (kRecords % 256) * 1024, f) == (kRecords % 256) * 1024;
         _exit(ok && std::fclose(f) == 0 ? 0 : 1);

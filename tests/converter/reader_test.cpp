@@ -13,12 +13,12 @@ const unsigned char* Bytes(const std::string& s) { return reinterpret_cast<const
 }  // namespace
 
 TEST(Reader, HeaderFieldsAreLittleEndianAndTextStopsAtNul) {
-    sample::HeaderSpec spec;
-    spec.title = std::string("Run\0hidden", 10);
-    spec.channelCountByte = 3;
-    spec.channels = {{0xC8, "A"}, {255, "B"}, {7, "C"}};
-    spec.startTime = -2;
-    const std::string b = sample::EncodeHeader(spec);
+    sample::HeaderFields header;
+    header.title = std::string("Run\0hidden", 10);
+    header.channelCountByte = 3;
+    header.channels = {{0xC8, "A"}, {255, "B"}, {7, "C"}};
+    header.startTime = -2;
+    const std::string b = sample::EncodeHeader(header);
     const DataFileHeader h(Bytes(b));
     EXPECT_EQ(h.Check(), HeaderCheck::Accepted);
     EXPECT_EQ(h.Title(), "Run");
@@ -33,14 +33,14 @@ TEST(Reader, HeaderFieldsAreLittleEndianAndTextStopsAtNul) {
 }
 
 TEST(Reader, FullWidthFieldsKeepAllTheirBytesAndNothingOfTheNext) {
-    sample::HeaderSpec spec;
-    spec.title = std::string(30, 'T');
-    spec.company = std::string(20, 'C');
-    spec.idn = std::string(20, 'I');
-    spec.sn = std::string(20, 'S');
-    spec.channelCountByte = 2;
-    spec.channels = {{1, std::string(11, 'a')}, {2, std::string(11, 'b')}};
-    const std::string b = sample::EncodeHeader(spec);
+    sample::HeaderFields header;
+    header.title = std::string(30, 'T');
+    header.company = std::string(20, 'C');
+    header.idn = std::string(20, 'I');
+    header.sn = std::string(20, 'S');
+    header.channelCountByte = 2;
+    header.channels = {{1, std::string(11, 'a')}, {2, std::string(11, 'b')}};
+    const std::string b = sample::EncodeHeader(header);
     const DataFileHeader h(Bytes(b));
     EXPECT_EQ(h.Title(), std::string(30, 'T'));
     EXPECT_EQ(h.Company(), std::string(20, 'C'));
@@ -52,9 +52,9 @@ TEST(Reader, FullWidthFieldsKeepAllTheirBytesAndNothingOfTheNext) {
 
 TEST(Reader, ChannelCountIsSigned) {
     for (auto [byte, count] : {std::pair{0, 0}, {127, 127}, {128, -128}, {255, -1}}) {
-        sample::HeaderSpec spec;
-        spec.channelCountByte = static_cast<std::uint8_t>(byte);
-        const std::string b = sample::EncodeHeader(spec);
+        sample::HeaderFields header;
+        header.channelCountByte = static_cast<std::uint8_t>(byte);
+        const std::string b = sample::EncodeHeader(header);
         EXPECT_EQ(DataFileHeader(Bytes(b)).ChannelCount(), count) << byte;
     }
 }
@@ -69,11 +69,11 @@ TEST(Reader, MagicIsCheckedBeforeVersionAndOnlyItsFirstTwoBytes) {
                           Case{"KXEL", 1, 2, HeaderCheck::WrongMagic}, Case{"XVEL", 1, 2, HeaderCheck::WrongMagic},
                           Case{"KVEL", 1, 3, HeaderCheck::WrongVersion}, Case{"KVEL", 2, 2, HeaderCheck::WrongVersion},
                           Case{"XXXX", 9, 9, HeaderCheck::WrongMagic}}) {
-        sample::HeaderSpec spec;
-        spec.magic = c.magic;
-        spec.versionMajor = static_cast<std::uint8_t>(c.major);
-        spec.versionMinor = static_cast<std::uint8_t>(c.minor);
-        const std::string b = sample::EncodeHeader(spec);
+        sample::HeaderFields header;
+        header.magic = c.magic;
+        header.versionMajor = static_cast<std::uint8_t>(c.major);
+        header.versionMinor = static_cast<std::uint8_t>(c.minor);
+        const std::string b = sample::EncodeHeader(header);
         EXPECT_EQ(DataFileHeader(Bytes(b)).Check(), c.expected) << c.magic << ' ' << c.major << '.' << c.minor;
     }
 }

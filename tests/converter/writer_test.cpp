@@ -17,8 +17,8 @@ protected:
     void SetUp() override { tzset(); }
 };
 
-std::string Block(const sample::HeaderSpec& spec, std::string_view type = "Wavelength") {
-    const std::string b = sample::EncodeHeader(spec);
+std::string Block(const sample::HeaderFields& header, std::string_view type = "Wavelength") {
+    const std::string b = sample::EncodeHeader(header);
     return lambrec::HeaderBlock(lambrec::DataFileHeader(reinterpret_cast<const unsigned char*>(b.data())), type);
 }
 
@@ -31,11 +31,11 @@ std::string Line(const std::string& record, int channels, int valueOffset = 4) {
 }  // namespace
 
 TEST_F(Writer, HeaderBlockOfTheDocumentedExample) {
-    sample::HeaderSpec spec;
-    spec.channelCountByte = 2;
-    spec.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
-    spec.startTime = 1421280000;
-    EXPECT_EQ(Block(spec),
+    sample::HeaderFields header;
+    header.channelCountByte = 2;
+    header.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
+    header.startTime = 1421280000;
+    EXPECT_EQ(Block(header),
               "## Demo run 7\n## Type   :   Wavelength\n## Version:   1.2\n## Company:   Lab One\n"
               "## IDN    :   MODEL-8\n## SN     :   SN0001\n## Count  :   2\n"
               "## Time   :   Thu Jan 15 08:00:00 2015\n# Column01= Record Time\n# Column02= Counter\n"
@@ -45,18 +45,18 @@ TEST_F(Writer, HeaderBlockOfTheDocumentedExample) {
 }
 
 TEST_F(Writer, HeaderBlockEdges) {
-    sample::HeaderSpec none;
+    sample::HeaderFields none;
     none.company = "";
     EXPECT_NE(Block(none).find("## Company:   \n"), std::string::npos);
     EXPECT_NE(Block(none).find("# Column02= Counter\n*End*\n"), std::string::npos);
 
-    sample::HeaderSpec negative;
+    sample::HeaderFields negative;
     negative.channelCountByte = 0x80;
     negative.channels = {{1, "X"}};
     EXPECT_NE(Block(negative).find("## Count  :   -128\n"), std::string::npos);
     EXPECT_NE(Block(negative).find("# Column02= Counter\n*End*\n"), std::string::npos);
 
-    sample::HeaderSpec wide;
+    sample::HeaderFields wide;
     wide.channelCountByte = 127;
     for (int i = 0; i < 127; ++i) wide.channels.push_back({static_cast<std::uint8_t>(i == 99 ? 255 : i), "S"});
     const std::string block = Block(wide);

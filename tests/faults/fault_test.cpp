@@ -51,18 +51,7 @@ std::string Partner() {
 
 
 std::string Sample(int channels, std::int64_t records, std::uint64_t seed = 7) {
-    sample::SampleSpec spec;
-    spec.channels = channels;
-    spec.records = records;
-    spec.seed = seed;
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&bytes, &size);
-    const bool ok = sample::WriteSample(spec, f);
-    std::fclose(f);
-    std::string out(bytes, size);
-    std::free(bytes);
-    return ok ? out : std::string();
+    return sample::SampleBytes({.seed = seed, .channels = channels, .records = records});
 }
 
 // What a child is given besides its arguments.
@@ -143,12 +132,7 @@ public:
         close(out_);
         close(err_);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        if (UnderWine()) {  // the Windows console stream writes CR LF
-            std::string plain;
-            for (std::size_t i = 0; i < r.out.size(); ++i)
-                if (!(r.out[i] == '\r' && i + 1 < r.out.size() && r.out[i + 1] == '\n')) plain += r.out[i];
-            r.out = plain;
-        }
+        if (UnderWine()) r.out = ConsoleLines(r.out);
         return r;
     }
 
@@ -156,27 +140,6 @@ private:
     pid_t pid_ = -1;
     int out_ = -1, err_ = -1;
 };
-
-std::string Summary(long long lines, long long bytes, bool quantity = IsQuantity()) {
-    return std::string(quantity ? "Physical quantity Convert" : "Wavelength Convert") + "\nLine: " +
-           std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
-}
-
-std::vector<std::string> RecordLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t p = text.find("*End*\r\n");
-    if (p == std::string::npos) return lines;
-    for (p += 7; p < text.size();) {
-        const std::size_t e = text.find("\r\n", p);
-        if (e == std::string::npos) {
-            lines.push_back(text.substr(p) + "<torn>");
-            break;
-        }
-        lines.push_back(text.substr(p, e - p));
-        p = e + 2;
-    }
-    return lines;
-}
 
 // The text line that record number `record` of `data` gives.
 std::string ExpectedLine(const std::string& data, std::size_t record, int channels, bool quantity = IsQuantity()) {
@@ -192,20 +155,14 @@ std::string ExpectedLine(const std::string& data, std::size_t record, int channe
     return line;
 }
 
-class Faults : public ::testing::Test {
+class Faults : public ConverterTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(converter.empty()) << "--converter=PATH names the program under test";
-        dir_ = fs::temp_directory_path() / ("lambrec-faults-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    Faults() : ConverterTest("lambrec-faults") {}
+
     void TearDown() override {
         for (const fs::path& m : mounts_) umount2(m.c_str(), MNT_DETACH);
-        fs::remove_all(dir_);
+        ConverterTest::TearDown();
     }
-
-    fs::path Path(const std::string& name) const { return dir_ / name; }
 
     Result Run(const std::vector<std::string>& args, Options o = {}) {
         if (o.cwd.empty()) o.cwd = dir_;
@@ -229,7 +186,6 @@ protected:
         return true;
     }
 
-    fs::path dir_;
     std::vector<fs::path> mounts_;
 };
 

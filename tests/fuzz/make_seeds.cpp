@@ -22,26 +22,15 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Sample(int channels, std::int64_t records, std::uint64_t seed) {
-    sample::SampleSpec spec;
-    spec.seed = seed;
-    spec.channels = channels;
-    spec.records = records;
-    char* bytes = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&bytes, &size);
-    if (!f || !sample::WriteSample(spec, f)) return {};
-    std::fclose(f);
-    std::string out(bytes, size);
-    std::free(bytes);
-    return out;
+    return sample::SampleBytes({.seed = seed, .channels = channels, .records = records});
 }
 
-sample::HeaderSpec Example() {
-    sample::HeaderSpec spec;
-    spec.channelCountByte = 2;
-    spec.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
-    spec.startTime = 1421280000;
-    return spec;
+sample::HeaderFields Example() {
+    sample::HeaderFields header;
+    header.channelCountByte = 2;
+    header.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
+    header.startTime = 1421280000;
+    return header;
 }
 
 std::string Seed(int mode, const std::string& start, const std::string& count, const std::string& data) {
@@ -65,24 +54,24 @@ std::vector<std::string> ConverterSeeds() {
 
     for (auto [magic, major, minor] : {std::tuple<const char*, int, int>{"KXEL", 1, 2}, {"KV\nL", 1, 2},
                                        {"KVEL", 1, 3}, {"KVEL", 2, 2}}) {
-        sample::HeaderSpec spec = Example();
-        spec.magic = magic;
-        spec.versionMajor = static_cast<std::uint8_t>(major);
-        spec.versionMinor = static_cast<std::uint8_t>(minor);
-        seeds.push_back(Seed(0, "", "", EncodeHeader(spec)));
+        sample::HeaderFields header = Example();
+        header.magic = magic;
+        header.versionMajor = static_cast<std::uint8_t>(major);
+        header.versionMinor = static_cast<std::uint8_t>(minor);
+        seeds.push_back(Seed(0, "", "", EncodeHeader(header)));
     }
 
-    sample::HeaderSpec negative = Example();
+    sample::HeaderFields negative = Example();
     negative.channelCountByte = 0xFE;
     seeds.push_back(Seed(2, "0", "0", EncodeHeader(negative) + std::string(40, '\1')));
 
     for (std::int32_t t : {-1, INT32_MIN, INT32_MAX, 0}) {
-        sample::HeaderSpec spec = Example();
-        spec.startTime = t;
-        seeds.push_back(Seed(0, "", "", EncodeHeader(spec) + EncodeRecord(t, t, {{t, t}, {~t, t}})));
+        sample::HeaderFields header = Example();
+        header.startTime = t;
+        seeds.push_back(Seed(0, "", "", EncodeHeader(header) + EncodeRecord(t, t, {{t, t}, {~t, t}})));
     }
 
-    sample::HeaderSpec wide;
+    sample::HeaderFields wide;
     wide.title = std::string(30, 'T');
     wide.company = std::string(20, 'C');
     wide.idn = std::string(20, 'I');

@@ -4,6 +4,9 @@
 // match byte for byte.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,5 +42,59 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
+
+// Console output of a Windows program with each CR LF read as LF: its
+// console stream, in text mode, writes every LF as CR LF.
+inline std::string ConsoleLines(const std::string& out) {
+    std::string plain;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) plain += out[i];
+    return plain;
+}
+
+// The success summary of a conversion of `lines` records of `bytes` bytes.
+inline std::string Summary(long long lines, long long bytes, bool quantity = IsQuantity()) {
+    return std::string(quantity ? "Physical quantity Convert" : "Wavelength Convert") + "\nLine: " +
+           std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
+}
+
+// The record lines of a text file, after its header block; a last line
+// without its CR LF is marked "<torn>".
+inline std::vector<std::string> RecordLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t p = text.find("*End*\r\n");
+    if (p == std::string::npos) return lines;
+    for (p += 7; p < text.size();) {
+        const std::size_t e = text.find("\r\n", p);
+        if (e == std::string::npos) {
+            lines.push_back(text.substr(p) + "<torn>");
+            break;
+        }
+        lines.push_back(text.substr(p, e - p));
+        p = e + 2;
+    }
+    return lines;
+}
+
+// A test of the converter in an empty scratch folder of its own.
+class ConverterTest : public ::testing::Test {
+protected:
+    explicit ConverterTest(std::string folderName) : folderName_(std::move(folderName)) {}
+
+    void SetUp() override {
+        ASSERT_FALSE(converter.empty()) << "--converter=PATH names the program under test";
+        dir_ = std::filesystem::temp_directory_path() / (folderName_ + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+
+    std::filesystem::path dir_;
+
+private:
+    std::string folderName_;
+};
 
 }  // namespace convtest

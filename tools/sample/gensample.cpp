@@ -25,7 +25,7 @@ bool ReadNumber(const char* text, long long& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    sample::SampleSpec spec;
+    sample::SampleOptions options;
     const char* output = nullptr;
     for (int i = 1; i < argc; ++i) {
         long long v = 0;
@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
         if (option == "--help" || option == "-h") return Usage();
         if (option.rfind("--", 0) == 0) {
             if (i + 1 >= argc || !ReadNumber(argv[++i], v)) return Usage();
-            if (option == "--seed") spec.seed = static_cast<unsigned long long>(v);
-            else if (option == "--channels" && v >= 0 && v <= 127) spec.channels = static_cast<int>(v);
-            else if (option == "--records" && v >= 0) spec.records = v;
-            else if (option == "--start-time" && v >= INT32_MIN && v <= INT32_MAX) spec.startTime = static_cast<std::int32_t>(v);
+            if (option == "--seed") options.seed = static_cast<unsigned long long>(v);
+            else if (option == "--channels" && v >= 0 && v <= 127) options.channels = static_cast<int>(v);
+            else if (option == "--records" && v >= 0) options.records = v;
+            else if (option == "--start-time" && v >= INT32_MIN && v <= INT32_MAX) options.startTime = static_cast<std::int32_t>(v);
             else return Usage();
         } else if (!output) {
             output = argv[i];
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gensample: cannot create '%s'\n", output);
         return 1;
     }
-    const bool ok = sample::WriteSample(spec, out) && std::fflush(out) == 0;
+    const bool ok = sample::WriteSample(options, out) && std::fflush(out) == 0;
     if (out != stdout && std::fclose(out) != 0) return 1;
     if (!ok) std::fprintf(stderr, "gensample: cannot write '%s'\n", output);
     return ok ? 0 : 1;

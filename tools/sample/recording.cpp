@@ -33,21 +33,21 @@ struct Random {
 
 }  // namespace
 
-std::string EncodeHeader(const HeaderSpec& spec) {
+std::string EncodeHeader(const HeaderFields& header) {
     std::string b(2412, '\0');
-    PutText(b, 0, 5, spec.magic);
-    PutText(b, 5, 30, spec.title);
-    b[35] = static_cast<char>(spec.versionMajor);
-    b[36] = static_cast<char>(spec.versionMinor);
-    PutText(b, 37, 20, spec.company);
-    PutText(b, 57, 20, spec.idn);
-    PutText(b, 77, 20, spec.sn);
-    b[97] = static_cast<char>(spec.channelCountByte);
-    for (std::size_t i = 0; i < spec.channels.size() && i < 192; ++i) {
-        b[98 + 12 * i] = static_cast<char>(spec.channels[i].id);
-        PutText(b, 98 + 12 * i + 1, 11, spec.channels[i].sn);
+    PutText(b, 0, 5, header.magic);
+    PutText(b, 5, 30, header.title);
+    b[35] = static_cast<char>(header.versionMajor);
+    b[36] = static_cast<char>(header.versionMinor);
+    PutText(b, 37, 20, header.company);
+    PutText(b, 57, 20, header.idn);
+    PutText(b, 77, 20, header.sn);
+    b[97] = static_cast<char>(header.channelCountByte);
+    for (std::size_t i = 0; i < header.channels.size() && i < 192; ++i) {
+        b[98 + 12 * i] = static_cast<char>(header.channels[i].id);
+        PutText(b, 98 + 12 * i + 1, 11, header.channels[i].sn);
     }
-    PutU32(&b[2404], static_cast<std::uint32_t>(spec.startTime));
+    PutU32(&b[2404], static_cast<std::uint32_t>(header.startTime));
     return b;
 }
 
@@ -62,32 +62,37 @@ std::string EncodeRecord(std::int32_t recordTime, std::int32_t counter, const st
     return r;
 }
 
-HeaderSpec SampleHeader(const SampleSpec& spec) {
-    HeaderSpec h;
-    h.title = "Realtime recording " + std::to_string(spec.seed);
+HeaderFields SampleHeader(const SampleOptions& options) {
+    HeaderFields h;
+    h.title = "Realtime recording " + std::to_string(options.seed);
     h.company = "Lab One";
     h.idn = "MODEL-8";
-    h.sn = "SN" + std::to_string(10000 + spec.seed % 90000);
-    h.channelCountByte = static_cast<std::uint8_t>(spec.channels);
-    for (int i = 0; i < spec.channels; ++i) {
-        const unsigned serial = static_cast<unsigned>((spec.seed * 7919 + static_cast<unsigned>(i)) % 10000);
+    h.sn = "SN" + std::to_string(10000 + options.seed % 90000);
+    h.channelCountByte = static_cast<std::uint8_t>(options.channels);
+    for (int i = 0; i < options.channels; ++i) {
+        const unsigned serial = static_cast<unsigned>((options.seed * 7919 + static_cast<unsigned>(i)) % 10000);
         char sn[32];
         std::snprintf(sn, sizeof sn, "CH%03d-%04u", (i + 1) % 1000, serial);
         h.channels.push_back({static_cast<std::uint8_t>(i + 1), sn});
     }
-    h.startTime = spec.startTime;
+    h.startTime = options.startTime;
     return h;
 }
 
-bool WriteSample(const SampleSpec& spec, std::FILE* out) {
-    const std::string header = EncodeHeader(SampleHeader(spec));
-    if (std::fwrite(header.data(), 1, header.size(), out) != header.size()) return false;
+namespace {
+
+// Hands a generated recording to `write(bytes, size)` piece by piece, header
+// first; stops when it returns false.
+template <class Write>
+bool GenerateSample(const SampleOptions& options, Write write) {
+    const std::string header = EncodeHeader(SampleHeader(options));
+    if (!write(header.data(), header.size())) return false;
 
     // Each channel is a sensor near its own centre wavelength (in picometres,
     // around 1530 to 1565 nm) that drifts slowly and jitters a little; the
     // first value of the pair is a physical quantity following the drift.
-    Random random{spec.seed};
-    const int n = std::max(0, spec.channels);
+    Random random{options.seed};
+    const int n = std::max(0, options.channels);
     std::vector<std::int32_t> centre(n), drift(n, 0);
     for (int i = 0; i < n; ++i) centre[i] = 1530000 + static_cast<std::int32_t>(random.Next() % 35000);
 
@@ -95,8 +100,8 @@ bool WriteSample(const SampleSpec& spec, std::FILE* out) {
     const std::size_t perChunk = std::max<std::size_t>(1, (std::size_t(1) << 20) / recordSize);
     std::unique_ptr<char[]> chunk(new char[perChunk * recordSize]);
     std::int64_t written = 0;
-    while (written < spec.records) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::int64_t>(perChunk, spec.records - written));
+    while (written < options.records) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::int64_t>(perChunk, options.records - written));
         char* p = chunk.get();
         for (std::size_t k = 0; k < count; ++k, ++written) {
             PutU32(p, static_cast<std::uint32_t>(written * 10));  // 100 records a second, in ms
@@ -109,10 +114,26 @@ bool WriteSample(const SampleSpec& spec, std::FILE* out) {
                 PutU32(p + 4, static_cast<std::uint32_t>(wavelength));
             }
         }
-        const std::size_t bytes = count * recordSize;
-        if (std::fwrite(chunk.get(), 1, bytes, out) != bytes) return false;
+        if (!write(chunk.get(), count * recordSize)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteSample(const SampleOptions& options, std::FILE* out) {
+    return GenerateSample(options, [out](const char* bytes, std::size_t size) {
+        return std::fwrite(bytes, 1, size, out) == size;
+    });
+}
+
+std::string SampleBytes(const SampleOptions& options) {
+    std::string recording;
+    GenerateSample(options, [&recording](const char* bytes, std::size_t size) {
+        recording.append(bytes, size);
+        return true;
+    });
+    return recording;
 }
 
 }  // namespace sample

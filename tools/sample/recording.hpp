@@ -15,7 +15,7 @@ struct Channel {
 };
 
 // Every field as stored; texts longer than their field are cut to its width.
-struct HeaderSpec {
+struct HeaderFields {
     std::string magic = "KVEL";  // 5 bytes are stored: the magic and the byte after it
     std::string title = "Demo run 7";
     std::uint8_t versionMajor = 1;
@@ -33,10 +33,10 @@ struct ChannelPair {
     std::int32_t wavelength = 0;
 };
 
-std::string EncodeHeader(const HeaderSpec& spec);
+std::string EncodeHeader(const HeaderFields& header);
 std::string EncodeRecord(std::int32_t recordTime, std::int32_t counter, const std::vector<ChannelPair>& pairs);
 
-struct SampleSpec {
+struct SampleOptions {
     std::uint64_t seed = 1;
     int channels = 8;
     std::int64_t records = 1000;
@@ -44,9 +44,12 @@ struct SampleSpec {
 };
 
 // The header of a generated recording (channels 1..n with serial numbers).
-HeaderSpec SampleHeader(const SampleSpec& spec);
+HeaderFields SampleHeader(const SampleOptions& options);
 
 // Writes a whole generated recording. False on a write error.
-bool WriteSample(const SampleSpec& spec, std::FILE* out);
+bool WriteSample(const SampleOptions& options, std::FILE* out);
+
+// A whole generated recording in memory.
+std::string SampleBytes(const SampleOptions& options);
 
 }  // namespace sample
