@@ -10,8 +10,6 @@
 namespace lambrec {
 
 inline constexpr std::size_t kHeaderSize = 2412;
-inline constexpr int kTableChannels = 192;
-inline constexpr std::size_t kMaxRecordSize = 8 + 8 * kTableChannels;  // 1544
 inline constexpr std::string_view kMagic = "KVEL";
 
 // Little-endian loads, independent of the host's byte order.

@@ -56,7 +56,7 @@ StartedProgram StartHidden(HWND owner, const std::string& program, const std::st
     // Our own failure notice reports a start that failed; no shell error box.
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
     info.hwnd = owner;
-    info.lpVerb = "open";
+    info.lpVerb = kShellVerb.data();  // a literal, so NUL-ended
     info.lpFile = program.c_str();
     info.lpParameters = arguments.c_str();
     info.lpDirectory = nullptr;
