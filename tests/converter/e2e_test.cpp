@@ -147,7 +147,6 @@ TEST_F(Converter, WrongHeaderGivesItsMessageAndLeavesAnEmptyTextFile) {
         WriteFile(Path("bad.dat"), sample::EncodeHeader(header) + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}));
         WriteFile(Path("bad.txt"), "old contents");
         const Result r = Run({"bad.dat", "bad.txt"});
-        if (UnderWine() && c.message.find("\nC]") != std::string::npos) continue;  // console LF became CR LF
         EXPECT_EQ(r.status, c.status) << c.message;
         EXPECT_EQ(r.out, c.message);
         EXPECT_TRUE(fs::exists(Path("bad.txt")));
