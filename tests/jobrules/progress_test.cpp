@@ -1,0 +1,114 @@
+// Built with -fexec-charset=CP936: the Chinese literals are the caption's bytes.
+#include "progress.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaro {
+namespace {
+
+TEST(RecordsToConvert, FollowFromSizeChannelsAndRange) {
+    constexpr std::uint64_t kFourChannels = 40;  // 8 + 8 x 4 bytes a record
+    struct Case {
+        const char* what;
+        std::optional<std::uint64_t> size;
+        std::optional<int> channels;
+        std::int32_t start, count;
+        std::optional<std::uint64_t> records;
+    };
+    const std::vector<Case> cases = {
+        {"all records", kDataHeaderSize + 100 * kFourChannels, 4, 0, 0, 100},
+        {"a trailing half record is not one", kDataHeaderSize + 100 * kFourChannels + 20, 4, 0, 0, 100},
+        {"start line skipped", kDataHeaderSize + 100 * kFourChannels, 4, 30, 0, 70},
+        {"line count limits", kDataHeaderSize + 100 * kFourChannels, 4, 30, 50, 50},
+        {"line count past the end", kDataHeaderSize + 100 * kFourChannels, 4, 30, 500, 70},
+        {"start line past the end", kDataHeaderSize + 100 * kFourChannels, 4, 150, 10, 0},
+        {"negative range values count as 0", kDataHeaderSize + 100 * kFourChannels, 4, -5, -1, 100},
+        {"no channels: 8-byte records", kDataHeaderSize + 80, 0, 0, 0, 10},
+        {"127 channels: 1024-byte records", kDataHeaderSize + 3 * 1024, 127, 0, 0, 3},
+        {"header only", kDataHeaderSize, 4, 0, 0, 0},
+        {"largest range", kDataHeaderSize + 100 * kFourChannels, 4, 2147483647, 2147483647, 0},
+        {"negative channel count", kDataHeaderSize + 100 * kFourChannels, -1, 0, 0, std::nullopt},
+        {"channel count unread", kDataHeaderSize + 100 * kFourChannels, std::nullopt, 0, 0, std::nullopt},
+        {"size unknown (a pipe, a device)", std::nullopt, 4, 0, 0, std::nullopt},
+        {"shorter than a header (a pipe's size is 0)", 0, 4, 0, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecordsToConvert(c.size, c.channels, c.start, c.count), c.records);
+    }
+}
+
+// A text file as the converter writes it: the header block, then records
+// whose counter starts at firstCounter.
+std::string TextFile(int channels, int records, int firstCounter = 0) {
+    std::string text = "## Title\n## Type   :   Wavelength\n## Version:   1.2\n## Company:   C\n## IDN    :   I\n"
+                       "## SN     :   S\n## Count  :   " + std::to_string(channels) +
+                       "\n## Time   :   Thu Jan 15 08:00:00 2015\n# Column01= Record Time\n# Column02= Counter\n";
+    for (int i = 0; i < channels; ++i) text += "# Column0" + std::to_string(i + 3) + "= ID: 1, SN: X\r\n";
+    text += "*End*\r\n";
+    for (int r = 0; r < records; ++r) {
+        text += std::to_string(100000 + r) + "\t" + std::to_string(firstCounter + r);
+        for (int i = 0; i < channels; ++i) text += "\t" + std::to_string(1530000 + (r * 7919 + i * 104729) % 9000);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string_view Tail(const std::string& text) {
+    return std::string_view(text).substr(text.size() - std::min(text.size(), kTextSampleSize));
+}
+
+TEST(EstimateLines, CountsASmallFileAndExtrapolatesALargeOne) {
+    const std::string small = TextFile(4, 100);
+    EXPECT_EQ(RecordLines(EstimateLines(small.size(), Tail(small)), 4), 100u);
+
+    // Record lines of one length, cut mid-line as a converter may leave its
+    // file: off by no more than the header block's 15 lines, which are taken
+    // to be as long as record lines.
+    const std::string even = TextFile(4, 200000, 100000);
+    const std::string cut = even.substr(0, even.size() - 17);
+    EXPECT_NEAR(static_cast<double>(RecordLines(EstimateLines(cut.size(), Tail(cut)), 4)), 199999.0, 15.0);
+
+    // Counters that gain digits make the last lines the longest: the estimate
+    // stays a little behind, never ahead.
+    const std::string growing = TextFile(4, 200000);
+    const auto behind = static_cast<double>(RecordLines(EstimateLines(growing.size(), Tail(growing)), 4));
+    EXPECT_LE(behind, 200000.0);
+    EXPECT_GE(behind, 200000.0 * 0.97);
+
+    EXPECT_EQ(EstimateLines(0, ""), 0u);
+    EXPECT_EQ(RecordLines(5, 4), 0u);  // still in the header block
+    EXPECT_EQ(RecordLines(20, -3), 9u);  // a negative count has no column lines
+}
+
+TEST(PercentDone, StaysBelowAHundredWhileRunning) {
+    EXPECT_EQ(PercentDone(0, 1000), 0);
+    EXPECT_EQ(PercentDone(375, 1000), 37);
+    EXPECT_EQ(PercentDone(1000, 1000), 99);
+    EXPECT_EQ(PercentDone(1500, 1000), 99);  // the estimate ran ahead
+    EXPECT_EQ(PercentDone(0, 0), 99);
+    EXPECT_EQ(PercentDone(4294967295u, 4294967296u), 99);
+}
+
+TEST(RunningCaption, ShowsThePercentageOrTheAmountAndTime) {
+    const std::string caption = "Orvia 数据转换 (Ver: 1.2)";
+    struct Case {
+        JobProgress progress;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{37, 0, 0}, "Orvia 数据转换 (Ver: 1.2) - 转换中 37%"},
+        {{0, 5, 9}, "Orvia 数据转换 (Ver: 1.2) - 转换中 0%"},
+        {{std::nullopt, 0, 0}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 0 KB, 用时 0:00"},
+        {{std::nullopt, 38000, 65}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 37 KB, 用时 1:05"},
+        {{std::nullopt, 12900000, 600}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 12.3 MB, 用时 10:00"},
+        {{std::nullopt, 3221225472u, 3725}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 3072.0 MB, 用时 1:02:05"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunningCaption(caption, c.progress), c.expected);
+}
+
+}  // namespace
+}  // namespace tessaro
