@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ansicodepage.hpp"
 #include "ansitext.hpp"
 #include "msgbox.hpp"
 
@@ -12,12 +13,17 @@ namespace tessaro {
 
 namespace {
 
-bool IsAnsiLeadByte(unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; }
-
 std::string ProgramFolder() {
     char path[MAX_PATH * 2] = {};
     const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
-    return platform::FolderOf(std::string_view(path, length), IsAnsiLeadByte);
+    return platform::FolderOf(std::string_view(path, length), platform::IsAnsiLeadByte);
+}
+
+std::string SystemFolder() {
+    char system[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::string(system, length);
 }
 
 // A started program, or none when it could not be started.
@@ -112,12 +118,11 @@ void WaitForPrograms(HWND dialog, const std::vector<HANDLE>& processes) {
     if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
 }
 
-void OpenInViewer(const std::string& arguments) {
-    // The system's own Notepad, never one that a search might find first.
-    char system[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    const std::string commandLine = "\"" + std::string(system, length) + "\\notepad.exe\" " + arguments;
+// The step's viewer from the system folder, never one that a search might
+// find first.
+void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
+    if (systemFolder.empty()) return;
+    const std::string commandLine = "\"" + systemFolder + "\\" + question.program + "\" " + question.arguments;
     ::WinExec(commandLine.c_str(), SW_SHOW);
 }
 
@@ -125,6 +130,7 @@ void OpenInViewer(const std::string& arguments) {
 
 void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan) {
     const std::string folder = ProgramFolder();
+    const std::string systemFolder = SystemFolder();
     std::vector<StartedProgram> started(plan.size());
     bool waited = false;
 
@@ -152,7 +158,7 @@ void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan) {
             if (shown.kind == JobStepKind::Notice) {
                 platform::AfxMessageBox(shown.message.c_str(), MB_OK);
             } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES) {
-                OpenInViewer(shown.arguments);
+                OpenInViewer(systemFolder, shown);
             }
             break;
         }

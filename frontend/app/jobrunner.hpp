@@ -12,8 +12,8 @@ namespace tessaro {
 // started from the folder that holds this program. Before the first question
 // the dialog waits for every started converter to end: it keeps painting but
 // takes no input. A question about a converter that could not start or
-// failed becomes its failure notice; Yes opens the file in the system's own
-// Notepad.
+// failed becomes its failure notice; Yes opens the file with the question's
+// viewer, taken from the system folder.
 void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan);
 
 }  // namespace tessaro

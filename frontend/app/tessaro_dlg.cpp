@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ansicodepage.hpp"
 #include "iconplace.hpp"
 #include "jobrules.hpp"
 #include "jobrunner.hpp"
@@ -66,7 +67,7 @@ HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon)
 void CTessaroDlg::OnOutputDirChange() {
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
     const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
-    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(sourceText, folderText);
+    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(sourceText, folderText, platform::IsAnsiLeadByte);
     SetDlgItemText(IDC_PV_FILE, paths.quantityPath);
     SetDlgItemText(IDC_WL_FILE, paths.wavelengthPath);
 }
@@ -88,5 +89,5 @@ void CTessaroDlg::OnConvert() {
     job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
-    tessaro::RunJob(*this, tessaro::PlanConversion(job));
+    tessaro::RunJob(*this, tessaro::PlanConversion(job, platform::IsAnsiLeadByte));
 }

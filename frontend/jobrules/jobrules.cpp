@@ -39,35 +39,6 @@ constexpr std::string_view kExitStatus = " \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";  
 constexpr std::string_view kTextFile = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe";       // "文本文件"
 constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";            // "未完成"
 
-bool IsLeadByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
-}
-
-// Length of the character that starts at pos: a lead byte takes the byte
-// after it along, whatever that byte is, as the window system does. A lead
-// byte at the very end stands alone.
-std::size_t CharLength(std::string_view text, std::size_t pos) {
-    return IsLeadByte(text[pos]) && pos + 1 < text.size() ? 2 : 1;
-}
-
-// Position of the last single-byte character c, or npos.
-std::size_t FindLastChar(std::string_view text, char c) {
-    std::size_t found = std::string_view::npos;
-    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
-        if (text[pos] == c) found = pos;
-    }
-    return found;
-}
-
-// Position of the first single-byte character c, or npos.
-std::size_t FindFirstChar(std::string_view text, char c) {
-    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
-        if (text[pos] == c) return pos;
-    }
-    return std::string_view::npos;
-}
-
 // Reads a number the way the range fields are read: leading white space, an
 // optional sign, decimal digits; no digits read as 0, and a value outside
 // 32 bits saturates instead of wrapping.
@@ -92,43 +63,56 @@ std::int32_t ReadLineNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-bool NeedsQuotes(std::string_view text) {
+bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
     if (text.empty()) return true;
-    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) {
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos, isLead)) {
         if (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '"') return true;
     }
     return false;
 }
 
-JobStep Question(std::string_view prefix, const std::string& file, int reportsOn) {
+JobStep Start(std::string_view converter, std::string arguments, const std::string& file, OutputKind output) {
+    JobStep step;
+    step.kind = JobStepKind::StartHidden;
+    step.program = std::string(converter);
+    step.arguments = std::move(arguments);
+    step.file = file;
+    step.output = output;
+    return step;
+}
+
+JobStep Question(std::string_view prefix, const std::string& file, OutputKind output, int reportsOn,
+                 LeadBytePredicate isLead) {
     JobStep step;
     step.kind = JobStepKind::AskThenRun;
     step.message = std::string(prefix) + file;
     step.program = std::string(kViewer);
-    step.arguments = QuoteArgument(file);
+    step.arguments = QuoteArgument(file, isLead);
     step.commandLine = step.program + " " + step.arguments;
+    step.file = file;
+    step.output = output;
     step.reportsOn = reportsOn;
     return step;
 }
 
 }  // namespace
 
-std::string OutputBaseName(std::string_view sourceText) {
+std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
     std::string_view name = sourceText;
-    const std::size_t slash = FindLastChar(sourceText, '\\');
+    const std::size_t slash = FindLastChar(sourceText, '\\', isLead);
     if (slash != std::string_view::npos) name = sourceText.substr(slash + 1);
-    const std::size_t dot = FindFirstChar(name, '.');
+    const std::size_t dot = FindFirstChar(name, '.', isLead);
     if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
     return std::string(name);
 }
 
-OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText) {
+OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead) {
     // The folder ends in a separator only when its last character is a
     // backslash: the 0x5C trail byte of a double-byte character is none, and
     // taking it for one would put the files beside the folder, not in it.
     std::string prefix(folderText);
-    if (folderText.empty() || FindLastChar(folderText, '\\') != folderText.size() - 1) prefix += '\\';
-    const std::string base = OutputBaseName(sourceText);
+    if (!EndsWithChar(folderText, '\\', isLead)) prefix += '\\';
+    const std::string base = OutputBaseName(sourceText, isLead);
     OutputPaths paths;
     paths.quantityPath = prefix + base + std::string(kQuantitySuffix);
     paths.wavelengthPath = prefix + base + std::string(kWavelengthSuffix);
@@ -162,12 +146,12 @@ LineRangeCheck CheckLineRange(std::string_view startText, std::string_view count
 //
 // A text whose last byte is a lead byte without its trail byte cannot be
 // passed intact: the parser pairs that byte with whatever follows it.
-std::string QuoteArgument(std::string_view text) {
-    if (!NeedsQuotes(text)) return std::string(text);
+std::string QuoteArgument(std::string_view text, LeadBytePredicate isLead) {
+    if (!NeedsQuotes(text, isLead)) return std::string(text);
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = CharLength(text, pos);
+        const std::size_t length = CharLength(text, pos, isLead);
         const char c = text[pos];
         if (length == 1 && c == '\\') {
             ++backslashes;
@@ -187,7 +171,7 @@ std::string QuoteArgument(std::string_view text) {
     return quoted;
 }
 
-std::vector<std::string> SplitArguments(std::string_view arguments) {
+std::vector<std::string> SplitArguments(std::string_view arguments, LeadBytePredicate isLead) {
     std::vector<std::string> argv;
     std::size_t pos = 0;
     auto isBlank = [&](std::size_t at) { return arguments[at] == ' ' || arguments[at] == '\t'; };
@@ -198,7 +182,7 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
     bool inQuotes = false;
     std::size_t backslashes = 0;
     while (pos < arguments.size()) {
-        const std::size_t length = CharLength(arguments, pos);
+        const std::size_t length = CharLength(arguments, pos, isLead);
         const char c = arguments[pos];
         if (length == 2) {
             current.append(arguments.substr(pos, 2));
@@ -240,39 +224,34 @@ std::vector<std::string> SplitArguments(std::string_view arguments) {
     return argv;
 }
 
-std::string ConverterArguments(std::string_view dataFile, std::string_view textFile,
-                               std::string_view startLine, std::string_view lineCount) {
-    return QuoteArgument(dataFile) + " " + QuoteArgument(textFile) + " " + QuoteArgument(startLine) + " " +
-           QuoteArgument(lineCount);
+std::string ConverterArguments(std::string_view dataFile, std::string_view textFile, std::string_view startLine,
+                               std::string_view lineCount, LeadBytePredicate isLead) {
+    return QuoteArgument(dataFile, isLead) + " " + QuoteArgument(textFile, isLead) + " " +
+           QuoteArgument(startLine, isLead) + " " + QuoteArgument(lineCount, isLead);
 }
 
-std::vector<JobStep> PlanConversion(const ConversionJob& job) {
+std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead) {
     const std::string quantityArgs =
-        ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount);
+        ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount, isLead);
     const std::string wavelengthArgs =
-        ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount);
+        ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount, isLead);
 
-    std::vector<JobStep> plan(3);
-    plan[0].kind = JobStepKind::Notice;
-    plan[0].message = std::string(kJobNotice) + quantityArgs;
-    plan[1].kind = JobStepKind::StartHidden;
-    plan[1].program = std::string(kQuantityConverter);
-    plan[1].arguments = quantityArgs;
-    plan[2].kind = JobStepKind::StartHidden;
-    plan[2].program = std::string(kWavelengthConverter);
-    plan[2].arguments = wavelengthArgs;
-    plan.push_back(Question(kQuantityQuestion, job.quantityFile, 1));
-    plan.push_back(Question(kWavelengthQuestion, job.wavelengthFile, 2));
-    return plan;
+    JobStep notice;
+    notice.kind = JobStepKind::Notice;
+    notice.message = std::string(kJobNotice) + quantityArgs;
+    return {
+        notice,
+        Start(kQuantityConverter, quantityArgs, job.quantityFile, OutputKind::Quantity),
+        Start(kWavelengthConverter, wavelengthArgs, job.wavelengthFile, OutputKind::Wavelength),
+        Question(kQuantityQuestion, job.quantityFile, OutputKind::Quantity, 1, isLead),
+        Question(kWavelengthQuestion, job.wavelengthFile, OutputKind::Wavelength, 2, isLead),
+    };
 }
 
 JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome) {
     if (outcome.started && outcome.exitStatus == 0) return question;
 
-    const std::string_view kind = start.program == kWavelengthConverter ? kWavelengthWord : kQuantityWord;
-    // The file the question would have offered.
-    const std::vector<std::string> viewerArgs = SplitArguments(question.arguments);
-    const std::string file = viewerArgs.empty() ? std::string() : viewerArgs.front();
+    const std::string_view kind = start.output == OutputKind::Wavelength ? kWavelengthWord : kQuantityWord;
 
     std::string message = std::string(kind) + std::string(kConversionFailed) + start.program;
     if (!outcome.started) {
@@ -283,7 +262,7 @@ JobStep ReportOutcome(const JobStep& question, const JobStep& start, const Conve
         message += std::string(kExitStatus) + status + ", " + std::string(kind) + std::string(kTextFile) +
                    std::string(kNotFinished);
     }
-    message += ":\n" + file;
+    message += ":\n" + question.file;
 
     JobStep notice;
     notice.kind = JobStepKind::Notice;

@@ -1,12 +1,16 @@
 // Rules of a conversion job, free of any window system.
 //
-// Every text is a byte string in the ANSI code page 936, exactly as an edit
-// field holds it. The functions are pure and keep no state between calls.
+// Every text is a byte string in the system's ANSI code page, exactly as an
+// edit field holds it; the functions that search or quote one are told which
+// bytes lead a double-byte character. Its user-visible texts are Chinese, in
+// code page 936. The functions are pure and keep no state between calls.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ansichars.hpp"
 
 namespace tessaro {
 
@@ -21,16 +25,16 @@ inline constexpr std::string_view kRangeRejectedMessage = "\xb2\xce\xca\xfd\xc9\
 
 // Base name shared by both output files: the part of the last path component
 // (after the last backslash) before its first full stop, unless that full
-// stop leads the name. Steps over whole CP936 characters.
-std::string OutputBaseName(std::string_view sourceText);
+// stop leads the name. Steps over whole characters.
+std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead);
 
 struct OutputPaths {
     std::string quantityPath;
     std::string wavelengthPath;
 };
-// Folder, one backslash unless the folder's last byte already is one, base
-// name, then the suffix.
-OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText);
+// Folder, one backslash unless the folder's last character already is one,
+// base name, then the suffix.
+OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead);
 
 struct LineRangeCheck {
     bool accepted = true;
@@ -43,18 +47,19 @@ LineRangeCheck CheckLineRange(std::string_view startText, std::string_view count
 
 // The argument string of one converter: the four texts joined by spaces, each
 // passed through QuoteArgument.
-std::string ConverterArguments(std::string_view dataFile, std::string_view textFile,
-                               std::string_view startLine, std::string_view lineCount);
+std::string ConverterArguments(std::string_view dataFile, std::string_view textFile, std::string_view startLine,
+                               std::string_view lineCount, LeadBytePredicate isLead);
 
 // One argument quoted for a Windows command line when it is empty or holds a
 // space, a tab or a double quote; any other text is returned unchanged.
 // SplitArguments gives the text back, unless its last byte is a lead byte
 // without a trail byte.
-std::string QuoteArgument(std::string_view text);
+std::string QuoteArgument(std::string_view text, LeadBytePredicate isLead);
 
 // Splits a command-line argument string the way the C runtime builds argv,
-// taking a double-byte character as one unit.
-std::vector<std::string> SplitArguments(std::string_view arguments);
+// taking a double-byte character as one unit. The program itself never needs
+// it: it checks that an argument string says what the plan meant.
+std::vector<std::string> SplitArguments(std::string_view arguments, LeadBytePredicate isLead);
 
 struct ConversionJob {
     std::string sourceFile;
@@ -66,19 +71,26 @@ struct ConversionJob {
 
 enum class JobStepKind { Notice, StartHidden, AskThenRun };
 
+// Which of the job's two text files a step concerns.
+enum class OutputKind { None, Quantity, Wavelength };
+
 struct JobStep {
     JobStepKind kind = JobStepKind::Notice;
     std::string message;      // Notice, AskThenRun
     std::string program;      // StartHidden: bare converter name; AskThenRun: bare viewer name
     std::string arguments;    // StartHidden: converter arguments; AskThenRun: viewer arguments
     std::string commandLine;  // AskThenRun: program + " " + arguments
+    // StartHidden: the text file the converter writes; AskThenRun: the file
+    // the viewer opens. As the job's field holds it, unquoted.
+    std::string file;
+    OutputKind output = OutputKind::None;  // StartHidden, AskThenRun
     // AskThenRun: index (in the plan) of the StartHidden step whose result
     // this question reports. The caller waits for every started converter
     // before the first such question and passes the outcome to ReportOutcome.
     int reportsOn = -1;
 };
 
-std::vector<JobStep> PlanConversion(const ConversionJob& job);
+std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead);
 
 // What became of one started converter.
 struct ConverterOutcome {
@@ -87,8 +99,8 @@ struct ConverterOutcome {
 };
 
 // The step to carry out for a question once its converter has ended: the
-// question itself after a success, otherwise a Notice that names the program,
-// what went wrong and the output file.
+// question itself after a success, otherwise a Notice that names the start's
+// program, what went wrong and the question's file.
 JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome);
 
 }  // namespace tessaro

@@ -1,21 +1,15 @@
-// Paths as ANSI byte strings. In a double-byte code page the second byte of a
-// character may be 0x5C or 0x2E, so searches step over whole characters; the
-// caller says which bytes lead a double-byte character.
+// Module paths as ANSI byte strings, searched character by character with the
+// code page's lead-byte test that the caller passes in.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "ansichars.hpp"
+
 namespace platform {
 
-using LeadBytePredicate = bool (*)(unsigned char);
-
-// Lead bytes of code page 936.
-bool IsCp936LeadByte(unsigned char byte);
-
-// Position of the last backslash that is a character of its own, or npos.
-std::size_t LastBackslash(std::string_view path, LeadBytePredicate isLead);
+using tessaro::LeadBytePredicate;
 
 // The folder part of a module path, without its trailing backslash ("" when
 // the path names no folder).

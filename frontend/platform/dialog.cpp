@@ -9,28 +9,13 @@
 
 namespace platform {
 
-namespace {
-
-// Posted to the dialog to repeat a show state asked for during WM_INITDIALOG.
-constexpr UINT kReapplyShowMessage = WM_APP + 0x3F00;
-// How long after WM_INITDIALOG a first activation may still undo the show state.
-constexpr ULONGLONG kReapplyPeriodMs = 2000;
-
-bool IsMinimiseCommand(int command) {
-    return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
-           command == SW_FORCEMINIMIZE;
-}
-
-
-}  // namespace
-
 const MessageMapEntry kDialogEntries[] = {
     MapCommand(BN_CLICKED, IDOK, &CDialogEx::OnOK),
     MapCommand(BN_CLICKED, IDCANCEL, &CDialogEx::OnCancel),
 };
 const MessageMap CDialogEx::kDialogMap{&CCmdTarget::kBaseMap, kDialogEntries};
 
-CDialogEx::CDialogEx(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
+CDialogEx::CDialogEx(UINT templateId) : m_templateId(templateId) {}
 
 CDialogEx::~CDialogEx() = default;
 
@@ -40,9 +25,8 @@ INT_PTR CDialogEx::DoModal() {
     CWinApp* app = AfxGetApp();
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
     CMFCEditBrowseCtrl::RegisterWindowClass(instance);
-    const INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId),
-                                             m_parent ? m_parent->m_hWnd : nullptr, DialogProc,
-                                             reinterpret_cast<LPARAM>(this));
+    const INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), nullptr,
+                                             DialogProc, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
 }
@@ -76,33 +60,8 @@ void CDialogEx::OnPaint() { Default(); }
 
 BOOL CDialogEx::ShowWindow(int showCommand) {
     const BOOL wasVisible = CWnd::ShowWindow(showCommand);
-    if (m_inInitDialog) {
-        if (m_pendingShowCommand < 0) ::PostMessageA(m_hWnd, kReapplyShowMessage, 0, 0);
-        m_pendingShowCommand = showCommand;
-        m_reapplyOnActivation = true;
-        m_reapplyDeadline = ::GetTickCount64() + kReapplyPeriodMs;
-    }
+    if (m_inInitDialog) m_showStateKeeper.Asked(m_hWnd, showCommand);
     return wasVisible;
-}
-
-void CDialogEx::ReapplyShowState() {
-    const int command = m_pendingShowCommand;
-    if (command < 0) return;
-    if (!m_reapplyOnActivation) m_pendingShowCommand = -1;
-    if (IsMinimiseCommand(command) && !::IsIconic(m_hWnd)) CWnd::ShowWindow(command);
-    else if (command == SW_HIDE && ::IsWindowVisible(m_hWnd)) CWnd::ShowWindow(SW_HIDE);
-    else if (command == SW_MAXIMIZE && !::IsZoomed(m_hWnd)) CWnd::ShowWindow(command);
-}
-
-void CDialogEx::OnFirstActivation() {
-    // Wine restores a minimised window when it first activates it, right
-    // after start-up; once active, the window keeps a new show state.
-    if (!m_reapplyOnActivation) return;
-    m_reapplyOnActivation = false;
-    if (m_pendingShowCommand >= 0 && ::GetTickCount64() <= m_reapplyDeadline)
-        ::PostMessageA(m_hWnd, kReapplyShowMessage, 0, 0);
-    else
-        m_pendingShowCommand = -1;
 }
 
 INT_PTR CALLBACK CDialogEx::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,16 +84,7 @@ INT_PTR CDialogEx::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
         m_inInitDialog = false;
         return result;
     }
-    if (message == kReapplyShowMessage) {
-        ReapplyShowState();
-        return TRUE;
-    }
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) OnFirstActivation();
-    // A restore or maximise the user asks for is never undone.
-    if (message == WM_SYSCOMMAND && ((wParam & 0xFFF0) == SC_RESTORE || (wParam & 0xFFF0) == SC_MAXIMIZE)) {
-        m_reapplyOnActivation = false;
-        m_pendingShowCommand = -1;
-    }
+    if (m_showStateKeeper.HandleMessage(m_hWnd, message, wParam)) return TRUE;
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
         return FALSE;

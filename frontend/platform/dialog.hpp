@@ -5,13 +5,15 @@
 
 #include <windows.h>
 
+#include "showstatekeeper.hpp"
 #include "wnd.hpp"
 
 namespace platform {
 
 class CDialogEx : public CWnd {
 public:
-    explicit CDialogEx(UINT templateId, CWnd* parent = nullptr);
+    // A dialog with no owner window.
+    explicit CDialogEx(UINT templateId);
     ~CDialogEx() override;
     CDialogEx(const CDialogEx&) = delete;
     CDialogEx& operator=(const CDialogEx&) = delete;
@@ -25,10 +27,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // A show state asked for while WM_INITDIALOG runs may be undone when the
-    // window is first shown and activated (Wine restores a minimised dialog
-    // then, unasked); the request is made once more after each, within a
-    // short while of start-up and unless the user has restored the window.
+    // A show state asked for while WM_INITDIALOG runs is kept by the
+    // ShowStateKeeper against Wine's restoring the window unasked.
     BOOL ShowWindow(int showCommand) override;
 
     const MessageMap* GetMessageMap() const override;
@@ -44,16 +44,11 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void ReapplyShowState();
-    void OnFirstActivation();
 
     UINT m_templateId;
-    CWnd* m_parent;
     bool m_inInitDialog = false;
     bool m_wantsDefault = false;
-    int m_pendingShowCommand = -1;
-    bool m_reapplyOnActivation = false;
-    ULONGLONG m_reapplyDeadline = 0;
+    ShowStateKeeper m_showStateKeeper;
 };
 
 }  // namespace platform

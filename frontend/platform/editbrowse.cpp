@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "shellmanager.hpp"
@@ -222,11 +223,15 @@ void CMFCEditBrowseCtrl::OnBrowse() {
     case BrowseMode::File:
         if (PickFile(owner, current, picked)) ReplaceText(picked);
         break;
-    case BrowseMode::Folder:
-        // The folder picker needs the shell manager; without one the button does nothing.
-        if (CShellManager* shell = CShellManager::Current(); shell && shell->BrowseForFolder(owner, current, picked))
-            ReplaceText(picked);
+    case BrowseMode::Folder: {
+        // The folder picker needs the shell manager. Without one the button
+        // does nothing in a release build; a debug build stops here, since
+        // the program forgot to create it.
+        CShellManager* shell = CShellManager::Current();
+        assert(shell && "the folder browse button needs a CShellManager");
+        if (shell && shell->BrowseForFolder(owner, current, picked)) ReplaceText(picked);
         break;
+    }
     case BrowseMode::None:
     case BrowseMode::Custom:
         break;

@@ -15,7 +15,7 @@ UINT WithDefaultIcon(UINT type) {
     }
 }
 
-int AfxMessageBox(const char* text, UINT type, UINT) {
+int AfxMessageBox(const char* text, UINT type) {
     CWinApp* app = AfxGetApp();
     HWND owner = nullptr;
     if (app && app->m_pMainWnd && ::IsWindow(app->m_pMainWnd->m_hWnd)) owner = app->m_pMainWnd->m_hWnd;

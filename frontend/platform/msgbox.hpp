@@ -10,8 +10,7 @@ namespace platform {
 // boxes, question for Yes/No boxes. A type with an icon stays as it is.
 UINT WithDefaultIcon(UINT type);
 
-// Shows text and returns the button pressed. The help context is taken for
-// the signature's sake; this system has no help content.
-int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpContext = 0);
+// Shows text and returns the button pressed.
+int AfxMessageBox(const char* text, UINT type = MB_OK);
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "ansitext.hpp"
+#include "ansichars.hpp"
+#include "ansicodepage.hpp"
 
 namespace platform {
 
@@ -39,10 +40,7 @@ bool CShellManager::BrowseForFolder(HWND owner, const std::string& start, std::s
     // The picker finds a folder named with its closing backslash more
     // reliably (Wine misses some folders named without).
     std::string folder = start;
-    const bool closed = !folder.empty() && LastBackslash(folder, [](unsigned char b) {
-        return ::IsDBCSLeadByte(b) != FALSE;
-    }) == folder.size() - 1;
-    if (!folder.empty() && !closed) folder += '\\';
+    if (!folder.empty() && !tessaro::EndsWithChar(folder, '\\', IsAnsiLeadByte)) folder += '\\';
     char display[MAX_PATH] = {};
     BROWSEINFOA info{};
     info.hwndOwner = owner;

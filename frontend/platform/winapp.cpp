@@ -1,12 +1,13 @@
 #include "winapp.hpp"
 
+#include "ansicodepage.hpp"
 #include "ansitext.hpp"
 
 namespace platform {
 
 CWinApp* CWinApp::s_current = nullptr;
 
-CWinApp::CWinApp(const char* appName) : m_appTitle(appName ? appName : "") { s_current = this; }
+CWinApp::CWinApp() { s_current = this; }
 
 CWinApp::~CWinApp() {
     if (s_current == this) s_current = nullptr;
@@ -36,13 +37,9 @@ void CWinApp::OnHelp() {}
 
 int CWinApp::Start(HINSTANCE instance) {
     m_hInstance = instance;
-    if (m_appTitle.empty()) {
-        char path[MAX_PATH * 2] = {};
-        const DWORD length = ::GetModuleFileNameA(instance, path, sizeof path);
-        m_appTitle = TitleFromModulePath(std::string_view(path, length), [](unsigned char b) {
-            return ::IsDBCSLeadByte(b) != FALSE;
-        });
-    }
+    char path[MAX_PATH * 2] = {};
+    const DWORD length = ::GetModuleFileNameA(instance, path, sizeof path);
+    m_appTitle = TitleFromModulePath(std::string_view(path, length), IsAnsiLeadByte);
     if (InitInstance()) return Run();
     return ExitInstance();
 }

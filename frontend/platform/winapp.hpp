@@ -19,8 +19,8 @@ inline constexpr WORD kIdHelp = 0xE146;
 
 class CWinApp : public CCmdTarget {
 public:
-    // Without a name the title is the executable's file name without extension.
-    explicit CWinApp(const char* appName = nullptr);
+    // The title is the executable's file name without extension.
+    CWinApp();
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;

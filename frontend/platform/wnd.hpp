@@ -13,8 +13,6 @@ class CWnd : public CCmdTarget {
 public:
     HWND m_hWnd = nullptr;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     virtual BOOL ShowWindow(int showCommand);
     BOOL IsIconic() const;
     void GetClientRect(RECT* rect) const;

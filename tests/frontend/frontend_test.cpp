@@ -49,7 +49,7 @@ TEST(ModulePath, TitleIsTheFileNameWithoutExtension) {
         {"C:\\" + kTrail5C + "\\Tessaro.exe", "Tessaro"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::TitleFromModulePath(c.path, platform::IsCp936LeadByte), c.title) << c.path;
+        EXPECT_EQ(platform::TitleFromModulePath(c.path, tessaro::IsCp936LeadByte), c.title) << c.path;
 }
 
 TEST(ModulePath, FolderStopsAtTheLastRealBackslash) {
@@ -63,7 +63,7 @@ TEST(ModulePath, FolderStopsAtTheLastRealBackslash) {
         {"D:\\data" + kTrail5C + "\\Tessaro.exe", "D:\\data" + kTrail5C},
         {"D:\\" + kTrail5C + "Tessaro.exe", "D:"},
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::FolderOf(c.path, platform::IsCp936LeadByte), c.folder) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(platform::FolderOf(c.path, tessaro::IsCp936LeadByte), c.folder) << c.path;
 }
 
 void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {

@@ -26,14 +26,14 @@ namespace {
     std::abort();
 }
 
-bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+constexpr tessaro::LeadBytePredicate kIsLead = tessaro::IsCp936LeadByte;
 
 // Start of the last character: a lead byte takes the byte after it along.
 std::size_t LastCharacter(std::string_view text) {
     std::size_t pos = 0, last = 0;
     while (pos < text.size()) {
         last = pos;
-        pos += IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
+        pos += kIsLead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
     }
     return last;
 }
@@ -41,7 +41,7 @@ std::size_t LastCharacter(std::string_view text) {
 // A text whose last character is a lead byte with no trail byte cannot pass
 // through a command line intact: the parser pairs it with what follows.
 bool EndsInLoneLeadByte(std::string_view text) {
-    return !text.empty() && LastCharacter(text) == text.size() - 1 && IsLeadByte(static_cast<unsigned char>(text.back()));
+    return !text.empty() && LastCharacter(text) == text.size() - 1 && kIsLead(static_cast<unsigned char>(text.back()));
 }
 
 // The 0x5C trail byte of a double-byte character is no separator.
@@ -56,14 +56,14 @@ long long ModelNumber(const std::string& text) {
 }
 
 void CheckSplitsBack(const std::string& arguments, const std::vector<std::string>& texts) {
-    if (tessaro::SplitArguments(arguments) != texts) Fail("argument string does not split back", arguments);
+    if (tessaro::SplitArguments(arguments, kIsLead) != texts) Fail("argument string does not split back", arguments);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
     const std::string_view raw(reinterpret_cast<const char*>(input), size);
-    tessaro::SplitArguments(raw);  // any bytes at all, NULs included
+    tessaro::SplitArguments(raw, kIsLead);  // any bytes at all, NULs included
 
     std::vector<std::string> texts;
     for (std::size_t pos = 0; texts.size() < 4;) {
@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string& count = texts[3];
 
     // Output paths: folder, one backslash unless it ends in one, base name, suffix.
-    const std::string base = tessaro::OutputBaseName(source);
+    const std::string base = tessaro::OutputBaseName(source, kIsLead);
     if (source.find(base) == std::string::npos) Fail("base name is not part of the source", source);
-    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(source, folder);
+    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(source, folder, kIsLead);
     const std::string prefix = EndsInBackslash(folder) ? folder : folder + '\\';
     if (paths.quantityPath != prefix + base + "pv.txt") Fail("quantity path", paths.quantityPath);
     if (paths.wavelengthPath != prefix + base + "wl.txt") Fail("wavelength path", paths.wavelengthPath);
@@ -101,12 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
             passable = false;
             continue;
         }
-        CheckSplitsBack(tessaro::QuoteArgument(t), {t});
+        CheckSplitsBack(tessaro::QuoteArgument(t, kIsLead), {t});
     }
     if (passable) {
-        CheckSplitsBack(tessaro::ConverterArguments(source, folder, start, count), texts);
+        CheckSplitsBack(tessaro::ConverterArguments(source, folder, start, count, kIsLead), texts);
         const std::vector<tessaro::JobStep> plan =
-            tessaro::PlanConversion({source, paths.quantityPath, paths.wavelengthPath, start, count});
+            tessaro::PlanConversion({source, paths.quantityPath, paths.wavelengthPath, start, count}, kIsLead);
         if (plan.size() != 5) Fail("plan length", std::to_string(plan.size()));
         CheckSplitsBack(plan[1].arguments, {source, paths.quantityPath, start, count});
         CheckSplitsBack(plan[2].arguments, {source, paths.wavelengthPath, start, count});

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessaro {
 namespace {
 
+// Most cases are in code page 936, the one the program's texts are written
+// for. Chinese texts are written as their CP936 bytes, with the text beside.
+constexpr LeadBytePredicate kCp936 = IsCp936LeadByte;
+
 // Double-byte characters whose trail byte is a backslash (0x5C).
 const std::string kJo = "\x81\x5c";  // 乗
 const std::string kJi = "\x87\x5c";  // 嘰
 
-TEST(MakeOutputPaths, FollowsTheNamingTable) {
+TEST(MakeOutputPaths, JoinsFolderBaseNameAndSuffix) {
     struct Case {
         std::string source, folder, quantity, wavelength;
     };
@@ -47,9 +53,32 @@ TEST(MakeOutputPaths, FollowsTheNamingTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("source '" + c.source + "', folder '" + c.folder + "'");
-        const OutputPaths paths = MakeOutputPaths(c.source, c.folder);
+        const OutputPaths paths = MakeOutputPaths(c.source, c.folder, kCp936);
         EXPECT_EQ(paths.quantityPath, c.quantity);
         EXPECT_EQ(paths.wavelengthPath, c.wavelength);
+    }
+}
+
+// In a single-byte code page such as 1252 every byte is a character of its
+// own: a backslash after a byte that CP936 would take as a lead byte still
+// separates.
+TEST(MakeOutputPaths, StepsOverTheCharactersOfTheGivenCodePage) {
+    const std::string jose = "C:\\Jos\xe9";  // "C:\José" in code page 1252
+    struct Case {
+        std::string source, folder;
+        LeadBytePredicate isLead;
+        std::string quantity;
+    };
+    const std::vector<Case> cases = {
+        {jose + "\\run1.dat", "D:\\out", IsNoLeadByte, "D:\\out\\run1pv.txt"},
+        {"run1.dat", jose + "\\", IsNoLeadByte, jose + "\\run1pv.txt"},
+        // The same bytes read as CP936: 0xE9 takes the backslash along.
+        {jose + "\\run1.dat", "D:\\out", kCp936, "D:\\out\\Jos\xe9\\run1pv.txt"},
+        {"run1.dat", jose + "\\", kCp936, jose + "\\\\run1pv.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source '" + c.source + "', folder '" + c.folder + "'");
+        EXPECT_EQ(MakeOutputPaths(c.source, c.folder, c.isLead).quantityPath, c.quantity);
     }
 }
 
@@ -134,7 +163,7 @@ TEST(SplitArguments, FollowsTheRuntimeParser) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line '" + c.line + "'");
-        EXPECT_EQ(SplitArguments(c.line), c.argv);
+        EXPECT_EQ(SplitArguments(c.line, kCp936), c.argv);
     }
 }
 
@@ -160,7 +189,7 @@ TEST(QuoteArgument, QuotesOnlyWhatNeedsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("text '" + c.text + "'");
-        EXPECT_EQ(QuoteArgument(c.text), c.quoted);
+        EXPECT_EQ(QuoteArgument(c.text, kCp936), c.quoted);
     }
 }
 
@@ -194,14 +223,14 @@ TEST(QuoteArgument, SurvivesTheParser) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE("text '" + text + "'");
-        EXPECT_EQ(SplitArguments(QuoteArgument(text)), std::vector<std::string>{text});
+        EXPECT_EQ(SplitArguments(QuoteArgument(text, kCp936), kCp936), std::vector<std::string>{text});
     }
     // Four at a time, as a converter receives them.
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::vector<std::string> four = {texts[i], texts[(i + 1) % texts.size()],
                                                texts[(i + 5) % texts.size()], texts[(i + 11) % texts.size()]};
         SCOPED_TRACE("first text '" + four[0] + "'");
-        EXPECT_EQ(SplitArguments(ConverterArguments(four[0], four[1], four[2], four[3])), four);
+        EXPECT_EQ(SplitArguments(ConverterArguments(four[0], four[1], four[2], four[3], kCp936), kCp936), four);
     }
 }
 
@@ -226,13 +255,29 @@ void ExpectStep(const JobStep& step, JobStepKind kind, const std::string& messag
     EXPECT_EQ(step.reportsOn, reportsOn);
 }
 
-TEST(PlanConversion, ExampleJobGivesTheFiveSteps) {
+// The file a step concerns, as the job holds it, and which output it is.
+void ExpectConcerns(const std::vector<JobStep>& plan, const ConversionJob& job) {
+    const std::pair<std::string, OutputKind> concerns[] = {
+        {"", OutputKind::None},
+        {job.quantityFile, OutputKind::Quantity},
+        {job.wavelengthFile, OutputKind::Wavelength},
+        {job.quantityFile, OutputKind::Quantity},
+        {job.wavelengthFile, OutputKind::Wavelength},
+    };
+    for (std::size_t i = 0; i < plan.size() && i < std::size(concerns); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        EXPECT_EQ(plan[i].file, concerns[i].first);
+        EXPECT_EQ(plan[i].output, concerns[i].second);
+    }
+}
+
+TEST(PlanConversion, NoticeThenBothStartsThenBothQuestions) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
     const std::string quantityArgs = "D:\\data\\run1.dat D:\\out\\run1pv.txt 0 100";
     const std::string wavelengthArgs = "D:\\data\\run1.dat D:\\out\\run1wl.txt 0 100";
-    EXPECT_EQ(ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount), quantityArgs);
+    EXPECT_EQ(ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount, kCp936), quantityArgs);
 
-    const std::vector<JobStep> plan = PlanConversion(job);
+    const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     ASSERT_EQ(plan.size(), 5u);
     ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
     ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
@@ -241,6 +286,7 @@ TEST(PlanConversion, ExampleJobGivesTheFiveSteps) {
                "D:\\out\\run1pv.txt", "Notepad.exe D:\\out\\run1pv.txt", 1);
     ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion + "D:\\out\\run1wl.txt", "Notepad.exe",
                "D:\\out\\run1wl.txt", "Notepad.exe D:\\out\\run1wl.txt", 2);
+    ExpectConcerns(plan, job);
 }
 
 TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
@@ -250,7 +296,7 @@ TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
     const std::string quantityArgs = "\"D:\\my data\\" + kJo + "\" \"" + quantityFile + "\" 0 \"\"";
     const std::string wavelengthArgs = "\"D:\\my data\\" + kJo + "\" \"\" 0 \"\"";
 
-    const std::vector<JobStep> plan = PlanConversion(job);
+    const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     ASSERT_EQ(plan.size(), 5u);
     ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
     ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
@@ -258,11 +304,12 @@ TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
     ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + quantityFile, "Notepad.exe",
                "\"" + quantityFile + "\"", "Notepad.exe \"" + quantityFile + "\"", 1);
     ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", "Notepad.exe \"\"", 2);
+    ExpectConcerns(plan, job);
 }
 
 TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
-    const std::vector<JobStep> plan = PlanConversion(job);
+    const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     for (const std::size_t q : {3u, 4u}) {
         const JobStep shown = ReportOutcome(plan[q], plan[static_cast<std::size_t>(plan[q].reportsOn)], {true, 0});
         ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].commandLine,
@@ -274,7 +321,7 @@ TEST(ReportOutcome, TellsWhatFailed) {
     const std::string quantityFile = "D:\\my out\\" + kJo + "pv.txt";
     const std::string wavelengthFile = "D:\\out\\run1wl.txt";
     const ConversionJob job{"D:\\data\\run1.dat", quantityFile, wavelengthFile, "0", "100"};
-    const std::vector<JobStep> plan = PlanConversion(job);
+    const std::vector<JobStep> plan = PlanConversion(job, kCp936);
 
     // "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n"
     const std::string quantityNotStarted =
