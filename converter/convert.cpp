@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #ifndef _WIN32
 #include <csignal>
@@ -14,13 +16,6 @@
 namespace lambrec {
 
 namespace {
-
-constexpr std::size_t kReadChunk = std::size_t(1) << 20;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -36,6 +31,199 @@ std::int32_t ReadLineNumber(const char* text) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+namespace {
+
+constexpr std::size_t kReadChunk = std::size_t(1) << 20;
+constexpr std::size_t kAlignment = 4096;
+
+// The read buffer of the records. Every byte's address agrees with its
+// offset in the file modulo kAlignment: the copy out of the page cache is
+// several times slower when they disagree (the header is 2412 bytes).
+class RecordBuffer {
+public:
+    explicit RecordBuffer(std::uint64_t offset)
+        : storage_(new unsigned char[2 * kAlignment + kReadChunk]),
+          base_(storage_.get() + (kAlignment - reinterpret_cast<std::uintptr_t>(storage_.get()) % kAlignment)),
+          limit_(base_ + kAlignment + kReadChunk),
+          begin_(base_ + offset % kAlignment),
+          end_(begin_),
+          offset_(offset) {}
+
+    const unsigned char* Begin() const { return begin_; }
+    std::size_t Size() const { return static_cast<std::size_t>(end_ - begin_); }
+    void Consume(std::size_t n) { begin_ += n; }
+
+    // Where the next read goes and how much it may bring. Near the end, what
+    // is left (less than a record) moves down to the front.
+    unsigned char* Room(std::size_t& n) {
+        if (static_cast<std::size_t>(limit_ - end_) < kAlignment) {
+            const std::size_t left = Size();
+            unsigned char* to = base_ + (offset_ - left) % kAlignment;
+            std::memmove(to, begin_, left);
+            begin_ = to;
+            end_ = to + left;
+        }
+        n = static_cast<std::size_t>(limit_ - end_);
+        return end_;
+    }
+    void Filled(std::size_t n) {
+        end_ += n;
+        offset_ += n;
+    }
+
+private:
+    std::unique_ptr<unsigned char[]> storage_;
+    unsigned char* const base_;
+    unsigned char* const limit_;
+    unsigned char* begin_;  // the first byte not yet converted
+    unsigned char* end_;
+    std::uint64_t offset_;  // file offset of end_
+};
+
+}  // namespace
+
+RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
+    RecordBuffer buffer(kHeaderSize);
+    std::int64_t skip = std::max<std::int32_t>(range.skip, 0);
+    std::int64_t allowed = range.count > 0 ? range.count : INT64_MAX;
+    std::int64_t lines = 0;
+    while (allowed > 0) {
+        std::size_t room = 0;
+        unsigned char* to = buffer.Room(room);
+        const std::ptrdiff_t got = data.ReadSome(to, room);
+        if (got < 0) {
+            sink.Flush();
+            return {sink.Failed() ? RecordLoopResult::kWriteFailed : RecordLoopResult::kReadFailed, lines};
+        }
+        if (got == 0) break;
+        buffer.Filled(static_cast<std::size_t>(got));
+
+        const std::int64_t whole = static_cast<std::int64_t>(buffer.Size() / size);  // a piece waits for its rest
+        const std::int64_t skipped = std::min(whole, skip);
+        const std::int64_t n = std::min(whole - skipped, allowed);
+        skip -= skipped;
+        allowed -= n;
+        const unsigned char* r = buffer.Begin() + static_cast<std::size_t>(skipped) * size;
+        for (std::int64_t i = 0; i < n; ++i, r += size) {
+            char* p = sink.Reserve(kMaxRecordLine);
+            sink.Commit(WriteRecordLine(p, r, channels, valueOffset));
+        }
+        buffer.Consume(static_cast<std::size_t>(skipped + n) * size);
+        lines += n;
+        if (sink.Failed()) return {RecordLoopResult::kWriteFailed, lines};
+        // A short read is a pipe or the end: let a reader see what has come.
+        if (static_cast<std::size_t>(got) < room && !sink.Flush()) return {RecordLoopResult::kWriteFailed, lines};
+    }
+    return {RecordLoopResult::kEnd, lines};
+}
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The messages that name one of the two files.
+struct Report {
+    std::FILE* messages;
+    const char* dataPath;
+    const char* textPath;
+
+    int CannotWrite(const char* why = "") const {
+        std::fprintf(messages, "Can not open '%s' to write data%s.\n", textPath, why);
+        return kCannotWrite;
+    }
+    int WriteFailed() const {
+        std::fprintf(messages, "Can not write data to '%s'.\n", textPath);
+        return kWriteFailed;
+    }
+    int ReadFailed() const {
+        std::fprintf(messages, "Can not read data from '%s'.\n", dataPath);
+        return kReadFailed;
+    }
+};
+
+int OpenFiles(const Report& report, DataFileReader& data, File& text, bool& textRegular) {
+    if (!data.Open(report.dataPath)) {
+        std::fprintf(report.messages, "Can not open '%s' to read data.\n", report.dataPath);
+        return kCannotRead;
+    }
+    TextFile opened;
+    switch (OpenTextFile(report.textPath, data, report.messages, opened)) {
+    case TextFileOpen::Opened:
+        break;
+    case TextFileOpen::CannotOpen:
+        return report.CannotWrite();
+    case TextFileOpen::IsTheDataFile:
+        std::fprintf(report.messages, "Can not open '%s' to write data: it is the data file '%s'.\n",
+                     report.textPath, report.dataPath);
+        return kCannotWrite;
+    case TextFileOpen::IsStandardOutput:
+        return report.CannotWrite(": it is the file that standard output goes to");
+    case TextFileOpen::InUse:
+        return report.CannotWrite(": it is in use by another program");
+    }
+    text.reset(opened.stream);
+    textRegular = opened.regular;
+    std::setvbuf(text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
+    return kSuccess;
+}
+
+// Until n bytes or the end: the count, or -1 when reading failed.
+std::ptrdiff_t ReadFully(ByteSource& data, unsigned char* p, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const std::ptrdiff_t got = data.ReadSome(p + done, n - done);
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::ptrdiff_t>(done);
+}
+
+bool Finish(TextSink& sink, File& text) { return sink.Flush() && std::fclose(text.release()) == 0; }
+
+// Reads and checks the header and writes the header block. Gives kSuccess
+// and the channel count of the records to convert (none when the file is
+// shorter than its header), or the status to end with.
+int ConvertHeader(ByteSource& data, const ConverterProgram& program, bool showAtOnce, const Report& report,
+                  TextSink& sink, File& text, std::optional<int>& channels) {
+    unsigned char bytes[kHeaderSize];
+    const std::ptrdiff_t got = ReadFully(data, bytes, kHeaderSize);
+    if (got < 0) return report.ReadFailed();
+    if (static_cast<std::size_t>(got) < kHeaderSize) return kSuccess;
+
+    const DataFileHeader header(bytes);
+    switch (header.Check()) {
+    case HeaderCheck::WrongMagic:
+        std::fprintf(report.messages, "Input file format error. [%s]:[", kMagic.data());
+        std::fwrite(header.LeadingText().data(), 1, header.LeadingText().size(), report.messages);
+        std::fputs("]\n", report.messages);
+        return kFormatError;
+    case HeaderCheck::WrongVersion:
+        std::fprintf(report.messages, "Input file Version  format error, need version: %d.%d\n", kVersionMajor,
+                     kVersionMinor);
+        return kVersionError;
+    case HeaderCheck::Accepted:
+        break;
+    }
+    sink.AppendText(HeaderBlock(header, program.text.typeName));
+    if (showAtOnce && !sink.Flush()) return report.WriteFailed();
+
+    if (header.ChannelCount() < 0) {
+        // No record size follows from a negative count: nothing more can be read.
+        if (!Finish(sink, text)) return report.WriteFailed();
+        std::fprintf(report.messages, "Input file format error. channel count: %d\n", header.ChannelCount());
+        return kFormatError;
+    }
+    channels = header.ChannelCount();
+    return kSuccess;
+}
+
+}  // namespace
+
 int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* messages) {
     if (argc < 3 || argc > 5) {
         std::fputs("Need two file name to convert from data file to txt file, or start line and end line.\n"
@@ -44,118 +232,36 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
                    messages);
         return kUsage;
     }
-    const char* dataPath = argv[1];
-    const char* textPath = argv[2];
-    const std::int32_t lineCount = argc == 5 ? ReadLineNumber(argv[4]) : 0;
-    std::int32_t skip = argc >= 4 ? ReadLineNumber(argv[3]) : 0;
+    const Report report{messages, argv[1], argv[2]};
+    const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
 
 #ifndef _WIN32
     // A text file that is a pipe whose reader has gone is a write failure to
     // report, not a silent end by signal.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    File data(std::fopen(dataPath, "rb"));
-    if (!data || IsDirectory(data.get())) {
-        std::fprintf(messages, "Can not open '%s' to read data.\n", dataPath);
-        return kCannotRead;
-    }
-    // Opening the text file empties it: never let that be the data file.
-    if (IsSameFile(data.get(), textPath)) {
-        std::fprintf(messages, "Can not open '%s' to write data: it is the data file '%s'.\n", textPath, dataPath);
-        return kCannotWrite;
-    }
-    File text(std::fopen(textPath, "wb"));
-    if (!text) {
-        std::fprintf(messages, "Can not open '%s' to write data.\n", textPath);
-        return kCannotWrite;
-    }
-    std::setvbuf(data.get(), nullptr, _IONBF, 0);  // reads are large already
-    std::setvbuf(text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
+    DataFileReader data;
+    File text;
+    bool textRegular = false;
+    if (const int status = OpenFiles(report, data, text, textRegular); status != kSuccess) return status;
 
-    auto writeFailed = [&] {
-        std::fprintf(messages, "Can not write data to '%s'.\n", textPath);
-        return kWriteFailed;
-    };
-    auto readFailed = [&] {
-        std::fprintf(messages, "Can not read data from '%s'.\n", dataPath);
-        return kReadFailed;
-    };
-
-    std::unique_ptr<unsigned char[]> headerBytes(new unsigned char[kHeaderSize]);
     TextSink sink(text.get());
-    std::int64_t lines = 0;
-    std::int64_t recordSize = 0;
+    std::optional<int> channels;
+    // Someone may be reading a pipe as it comes: show the header block at once.
+    const bool streaming = !textRegular || !data.IsRegular();
+    if (const int status = ConvertHeader(data, program, streaming, report, sink, text, channels); status != kSuccess)
+        return status;
 
-    if (std::fread(headerBytes.get(), 1, kHeaderSize, data.get()) == kHeaderSize) {
-        const DataFileHeader header(headerBytes.get());
-        switch (header.Check()) {
-        case HeaderCheck::WrongMagic:
-            std::fprintf(messages, "Input file format error. [%s]:[", kMagic.data());
-            std::fwrite(header.LeadingText().data(), 1, header.LeadingText().size(), messages);
-            std::fputs("]\n", messages);
-            return kFormatError;
-        case HeaderCheck::WrongVersion:
-            std::fprintf(messages, "Input file Version  format error, need version: %d.%d\n", 1, 2);
-            return kVersionError;
-        case HeaderCheck::Accepted:
-            break;
-        }
-        sink.AppendText(HeaderBlock(header, program.text.typeName));
-
-        const int channels = header.ChannelCount();
-        if (channels < 0) {
-            // No record size follows from a negative count: nothing more can be read.
-            if (!sink.Flush() || std::fclose(text.release()) != 0) return writeFailed();
-            std::fprintf(messages, "Input file format error. channel count: %d\n", channels);
-            return kFormatError;
-        }
-
-        recordSize = header.RecordSize();
-        const std::size_t size = static_cast<std::size_t>(recordSize);
-        const std::size_t chunk = std::max<std::size_t>(1, kReadChunk / size) * size;
-        std::unique_ptr<unsigned char[]> records(new unsigned char[chunk]);
-        const bool limited = lineCount > 0;
-        std::int64_t allowed = lineCount;
-        const int valueOffset = program.text.valueOffset;
-
-        for (bool more = true; more;) {
-            const std::size_t got = std::fread(records.get(), 1, chunk, data.get());
-            const unsigned char* r = records.get();
-            std::size_t n = got / size;  // a trailing piece of a record is ignored
-            if (skip > 0) {
-                const std::size_t skipped = std::min<std::size_t>(n, static_cast<std::size_t>(skip));
-                skip -= static_cast<std::int32_t>(skipped);
-                r += skipped * size;
-                n -= skipped;
-            }
-            if (limited) {
-                n = std::min<std::size_t>(n, static_cast<std::size_t>(allowed));
-                allowed -= static_cast<std::int64_t>(n);
-                if (allowed == 0) more = false;
-            }
-            for (std::size_t i = 0; i < n; ++i, r += size) {
-                char* p = sink.Reserve(kMaxRecordLine);
-                sink.Commit(WriteRecordLine(p, r, channels, valueOffset));
-            }
-            lines += static_cast<std::int64_t>(n);
-            if (sink.Failed()) return writeFailed();
-            if (got < chunk) {
-                if (std::ferror(data.get())) {
-                    sink.Flush();
-                    return sink.Failed() ? writeFailed() : readFailed();
-                }
-                more = false;
-            }
-        }
-    } else if (std::ferror(data.get())) {
-        return readFailed();
+    RecordLoopResult records{RecordLoopResult::kEnd, 0};
+    if (channels) {
+        records = ConvertRecords(data, *channels, program.text.valueOffset, range, sink);
+        if (records.end == RecordLoopResult::kWriteFailed) return report.WriteFailed();
+        if (records.end == RecordLoopResult::kReadFailed) return report.ReadFailed();
     }
-
-    if (!sink.Flush()) return writeFailed();
-    data.reset();
-    if (std::fclose(text.release()) != 0) return writeFailed();
+    if (!Finish(sink, text)) return report.WriteFailed();
+    const std::int64_t bytes = channels ? records.lines * RecordSize(*channels) : 0;
     std::fprintf(messages, "%.*s\nLine: %" PRId64 ", Byte: %" PRId64 "\n", static_cast<int>(program.summaryTitle.size()),
-                 program.summaryTitle.data(), lines, lines * recordSize);
+                 program.summaryTitle.data(), records.lines, bytes);
     return kSuccess;
 }
 

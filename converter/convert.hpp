@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "datafile.hpp"
 #include "textwriter.hpp"
 
 namespace lambrec {
@@ -31,6 +32,23 @@ inline constexpr ConverterProgram kQuantityProgram{{"Physical quantity", 0}, "Ph
 
 // A start line or line count read as atol reads it, saturated to 32 bits.
 std::int32_t ReadLineNumber(const char* text);
+
+// Which records are converted: `skip` are passed over first (0 or less:
+// none), then at most `count` are converted (0 or less: all that remain).
+struct RecordRange {
+    std::int32_t skip = 0;
+    std::int32_t count = 0;
+};
+
+struct RecordLoopResult {
+    enum End { kEnd, kReadFailed, kWriteFailed } end;
+    std::int64_t lines;
+};
+
+// Converts the records that follow the header; `data` stands at the first
+// record. Records that arrive in pieces are converted as they complete, and
+// a read that comes back short (a pipe) hands the lines so far to the text.
+RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink);
 
 // Runs one conversion; argv[0] is the program name. Returns the exit status.
 int RunConverter(int argc, const char* const* argv, const ConverterProgram& program,

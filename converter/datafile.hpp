@@ -11,6 +11,12 @@ namespace lambrec {
 
 inline constexpr std::size_t kHeaderSize = 2412;
 inline constexpr std::string_view kMagic = "KVEL";
+// The one format version the converter reads.
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 2;
+
+// Bytes of one record: 8 + 8 * channels, for a count of 0 or more.
+inline constexpr int RecordSize(int channels) { return 8 + 8 * channels; }
 
 // Little-endian loads, independent of the host's byte order.
 inline std::uint32_t LoadU32(const unsigned char* p) {
@@ -56,7 +62,7 @@ public:
     std::string_view LeadingText() const { return FieldText(b_, kHeaderSize); }
 
     // 8 + 8 * count; meaningful only for a count of 0 or more.
-    int RecordSize() const { return 8 + 8 * ChannelCount(); }
+    int RecordSize() const { return lambrec::RecordSize(ChannelCount()); }
 
 private:
     const unsigned char* b_;
@@ -69,5 +75,14 @@ inline std::int32_t RecordCounter(const unsigned char* r) { return LoadI32(r + 4
 inline std::int32_t RecordValue(const unsigned char* r, int channel, int valueOffset) {
     return LoadI32(r + 8 + 8 * channel + valueOffset);
 }
+
+// Where the data file's bytes come from: the file itself, or memory in tests.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to n bytes, as many as have arrived (at least one, unless at the
+    // end): the count, 0 at the end, or -1 when reading failed.
+    virtual std::ptrdiff_t ReadSome(unsigned char* p, std::size_t n) = 0;
+};
 
 }  // namespace lambrec
