@@ -50,7 +50,7 @@ constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";           
 struct StatusMeaning {
     unsigned long status;
     bool textFileAtFault;
-    std::string_view before;  // before the role word and "文本文件", or the whole reason
+    std::string_view before;  // before the output's word and "文本文件", or the whole reason
     std::string_view after;   // after them; both empty when the reason names no text file
 };
 constexpr StatusMeaning kStatusMeanings[] = {
@@ -73,19 +73,13 @@ constexpr StatusMeaning kStatusMeanings[] = {
     {7, false, "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc", ""},
 };
 
-// Length of the character that starts at pos: a lead byte takes the byte
-// after it along, whatever it is; a lead byte at the very end stands alone.
-std::size_t CharSize(std::string_view text, std::size_t pos, LeadBytePredicate isLead) {
-    return isLead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size() ? 2 : 1;
-}
-
 // Separators as backslashes and ASCII letters in upper case; the bytes of a
 // double-byte character are copied as they are.
 std::string Normalised(std::string_view path, LeadBytePredicate isLead) {
     std::string out;
     out.reserve(path.size());
     for (std::size_t pos = 0; pos < path.size();) {
-        const std::size_t size = CharSize(path, pos, isLead);
+        const std::size_t size = CharLength(path, pos, isLead);
         char c = path[pos];
         if (size == 1 && c == '/') c = '\\';
         if (size == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -99,7 +93,7 @@ std::string Normalised(std::string_view path, LeadBytePredicate isLead) {
 // Position of the first separator at or after `from` (a character start), or
 // the end.
 std::size_t NextSeparator(std::string_view text, std::size_t from, LeadBytePredicate isLead) {
-    while (from < text.size() && text[from] != '\\') from += CharSize(text, from, isLead);
+    while (from < text.size() && text[from] != '\\') from += CharLength(text, from, isLead);
     return from;
 }
 
@@ -116,7 +110,7 @@ void TrimLastName(std::vector<std::string>& names, LeadBytePredicate isLead) {
     std::string& name = names.back();
     std::size_t keep = 0;
     for (std::size_t pos = 0; pos < name.size();) {
-        const std::size_t size = CharSize(name, pos, isLead);
+        const std::size_t size = CharLength(name, pos, isLead);
         if (size == 2 || (name[pos] != '.' && name[pos] != ' ')) keep = pos + size;
         pos += size;
     }
@@ -137,7 +131,7 @@ void AppendNames(std::string_view text, LeadBytePredicate isLead, std::vector<st
         }
         begin = end + 1;
     }
-    if (!text.empty() && text.back() != '\\') TrimLastName(names, isLead);
+    if (!text.empty() && !EndsWithChar(text, '\\', isLead)) TrimLastName(names, isLead);
 }
 
 PathParts FullParts(std::string_view normalised, const PathParts* current, LeadBytePredicate isLead) {
@@ -162,8 +156,8 @@ PathParts FullParts(std::string_view normalised, const PathParts* current, LeadB
     return parts;
 }
 
-std::string_view RoleWord(ConverterRole role) {
-    return role == ConverterRole::Wavelength ? kWavelengthWord : kQuantityWord;
+std::string_view OutputWord(OutputKind output) {
+    return output == OutputKind::Wavelength ? kWavelengthWord : kQuantityWord;
 }
 
 std::string StatusText(unsigned long status) {
@@ -227,9 +221,9 @@ std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
     return question;
 }
 
-std::string OutcomeNotice(ConverterRole role, std::string_view program, const ConverterRun& run,
+std::string OutcomeNotice(OutputKind output, std::string_view program, const ConverterRun& run,
                           std::string_view dataFile, std::string_view textFile) {
-    const std::string kind(RoleWord(role));
+    const std::string kind(OutputWord(output));
     const std::string textFileName = kind + std::string(kTextFile);
     const std::string who = std::string(program);
     std::string message;

@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ansichars.hpp"
 #include "jobrules.hpp"
 
 namespace tessaro {
-
-using LeadBytePredicate = bool (*)(unsigned char);
 
 // The path by which Windows finds the file that `path` names, in one
 // spelling per file: made full against `currentFolder` (a full path; a drive
@@ -48,8 +47,6 @@ std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job);
 // that already exist, one per line.
 std::string ReplaceQuestion(const std::vector<std::string>& existingFiles);
 
-enum class ConverterRole { Quantity, Wavelength };
-
 // How one converter of a job ended.
 struct ConverterRun {
     bool started = false;
@@ -61,7 +58,7 @@ struct ConverterRun {
 // The notice for a converter that did not convert: which program, what its
 // end means to the user (and the status), and the file concerned (the data
 // file when that is at fault, else the text file). Empty after a success.
-std::string OutcomeNotice(ConverterRole role, std::string_view program, const ConverterRun& run,
+std::string OutcomeNotice(OutputKind output, std::string_view program, const ConverterRun& run,
                           std::string_view dataFile, std::string_view textFile);
 
 }  // namespace tessaro

@@ -8,9 +8,6 @@
 namespace tessaro {
 namespace {
 
-bool Cp936Lead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-bool NoLead(unsigned char) { return false; }
-
 // Double-byte characters whose trail byte is a backslash or a letter.
 const std::string kJo = "\x81\x5c";     // 乗
 const std::string kLowerA = "\x81\x61";  // trail 'a'
@@ -20,7 +17,7 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
     struct Case {
         std::string a, b, current;
         bool same;
-        LeadBytePredicate isLead = Cp936Lead;
+        LeadBytePredicate isLead = IsCp936LeadByte;
     };
     const std::vector<Case> cases = {
         {"D:\\out\\a.txt", "d:/OUT/A.txt", "C:\\", true},
@@ -50,8 +47,8 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
         {"D:\\" + kLowerA + ".txt", "D:\\" + kUpperA + ".txt", "C:\\", false},
         {"D:\\" + kLowerA + "b.txt", "d:\\" + kLowerA + "B.TXT", "C:\\", true},
         // Where no byte leads (code page 1252) 0x5C is always a separator.
-        {"D:\\out\\\x81\\..\\a.txt", "D:\\out\\a.txt", "C:\\", true, NoLead},
-        {"D:\\\xe9\\a.txt", "D:\\\xc9\\a.txt", "C:\\", false, NoLead},
+        {"D:\\out\\\x81\\..\\a.txt", "D:\\out\\a.txt", "C:\\", true, IsNoLeadByte},
+        {"D:\\\xe9\\a.txt", "D:\\\xc9\\a.txt", "C:\\", false, IsNoLeadByte},
         // An empty text names no file.
         {"", "", "D:\\out", false},
         {"", "D:\\out", "D:\\out", false},
@@ -64,9 +61,9 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
 }
 
 TEST(FileIdentity, IsTheFullPathInOneSpelling) {
-    EXPECT_EQ(FileIdentity("..\\b/./c.txt", "d:\\a\\x", Cp936Lead), "D:\\A\\B\\C.TXT");
-    EXPECT_EQ(FileIdentity("D:", "D:\\a", Cp936Lead), "D:\\A");
-    EXPECT_EQ(FileIdentity(kLowerA + "x", "\\\\srv\\share", Cp936Lead), "\\\\SRV\\SHARE\\" + kLowerA + "X");
+    EXPECT_EQ(FileIdentity("..\\b/./c.txt", "d:\\a\\x", IsCp936LeadByte), "D:\\A\\B\\C.TXT");
+    EXPECT_EQ(FileIdentity("D:", "D:\\a", IsCp936LeadByte), "D:\\A");
+    EXPECT_EQ(FileIdentity(kLowerA + "x", "\\\\srv\\share", IsCp936LeadByte), "\\\\SRV\\SHARE\\" + kLowerA + "X");
 }
 
 // "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n"
@@ -105,7 +102,7 @@ TEST(FindFieldClashes, NamesTheFieldsThatNameOneFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE("quantity '" + c.quantity + "', wavelength '" + c.wavelength + "'");
         const ConversionJob job{c.source, c.quantity, c.wavelength, "0", "0"};
-        const FieldClashes clashes = FindFieldClashes(job, "D:\\d", Cp936Lead);
+        const FieldClashes clashes = FindFieldClashes(job, "D:\\d", IsCp936LeadByte);
         EXPECT_EQ(clashes.quantityIsWavelength, c.clashes.quantityIsWavelength);
         EXPECT_EQ(clashes.quantityIsSource, c.clashes.quantityIsSource);
         EXPECT_EQ(clashes.wavelengthIsSource, c.clashes.wavelengthIsSource);
@@ -128,12 +125,12 @@ TEST(OutcomeNotice, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
     const std::string data = "D:\\" + kJo + "\\run1.dat";
     const std::string text = "D:\\out\\run1.txt";
     struct Case {
-        ConverterRole role;
+        OutputKind output;
         ConverterRun run;
         std::string notice;
     };
-    const ConverterRole q = ConverterRole::Quantity;
-    const ConverterRole w = ConverterRole::Wavelength;
+    const OutputKind q = OutputKind::Quantity;
+    const OutputKind w = OutputKind::Wavelength;
     const std::vector<Case> cases = {
         {q, {true, false, 0, false}, ""},
         // "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n"
@@ -186,8 +183,8 @@ TEST(OutcomeNotice, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
     for (const Case& c : cases) {
         SCOPED_TRACE("status " + std::to_string(c.run.exitStatus) + (c.run.started ? "" : ", not started") +
                      (c.run.stopped ? ", stopped" : "") + (c.run.textFileEmpty ? ", empty" : ""));
-        const std::string program = c.role == w ? "lambrec.exe" : "quanrec.exe";
-        EXPECT_EQ(OutcomeNotice(c.role, program, c.run, data, text), c.notice);
+        const std::string program = c.output == w ? "lambrec.exe" : "quanrec.exe";
+        EXPECT_EQ(OutcomeNotice(c.output, program, c.run, data, text), c.notice);
     }
 }
 
