@@ -24,6 +24,17 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+// Alt+Down and F4, which open a drop-down field's list, open the picker. A
+// held key's repeats are left alone, so that it does not reopen the picker
+// as soon as that closes.
+bool IsPickerKey(UINT message, WPARAM key, LPARAM flags) {
+    const bool altDown = (flags & (LPARAM(1) << 29)) != 0;
+    const bool repeat = (flags & (LPARAM(1) << 30)) != 0;
+    if (repeat) return false;
+    if (message == WM_SYSKEYDOWN) return altDown && key == VK_DOWN;
+    return key == VK_F4;
+}
+
 bool PickFile(HWND owner, const std::string& start, std::string& picked) {
     std::vector<char> buffer(32768, '\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -129,6 +140,16 @@ LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         SetPressed(true);
         return 0;
     }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (HasButton() && IsPickerKey(message, wParam, lParam)) {
+            // The edit sees the key too: the system then knows that Alt
+            // went with another key and opens no menu when it is let go.
+            const LRESULT result = CallEdit(message, wParam, lParam);
+            OnBrowse();
+            return result;
+        }
+        break;
     case WM_MOUSEMOVE:
         if (m_tracking) {
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};

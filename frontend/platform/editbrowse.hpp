@@ -1,7 +1,8 @@
 // Edit field with a browse button at its right end, window class
 // "MfcEditBrowse". A superclass of the system edit: the button lives in the
-// non-client area, so the edit itself keeps all its own behaviour. The mode
-// comes from the dialog's init data (message 0x037C with the mode tag).
+// non-client area, so the edit itself keeps all its own behaviour; Alt+Down
+// and F4 open the picker as the button does. The mode comes from the dialog's
+// init data (message 0x037C with the mode tag).
 #pragma once
 
 #include <windows.h>

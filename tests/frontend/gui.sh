@@ -2,11 +2,15 @@
 # Virtual display and Wine prefix for the Tessaro tests.
 #   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE CMAKE
 #                                                Xvfb, prefix, unpacked package, recording
+#   gui.sh reference STATE LAMBREC QUANREC       the native converters' text files
+#                                                for the recording
 #   gui.sh run STATE SCENARIO                    one driver scenario, with screenshots
 #   gui.sh rescheck STATE                        the resource check of Tessaro.exe
 #   gui.sh cleanup STATE                         stops Wine and Xvfb
 # Wine runs with LC_ALL=zh_CN.UTF-8, which gives it the ANSI code page 936,
-# and with a virtual desktop so that windows have frames and captions.
+# and with a virtual desktop so that windows have frames and captions. The
+# locale must exist (tools/install-deps makes it): without it Wine cannot
+# give file names outside ASCII to the Unix side.
 set -eu
 action=$1 state=$2
 prefix=$state/prefix
@@ -30,6 +34,10 @@ stop_xvfb() {
 case $action in
 setup)
   build=$3 gensample=$4 cmake=$5
+  if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then
+    echo "the locale zh_CN.UTF-8 is missing: run tools/install-deps" >&2
+    exit 1
+  fi
   if [ -d "$prefix" ]; then WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; fi
   stop_xvfb
   rm -rf "$state"
@@ -59,6 +67,11 @@ setup)
   # The caption buttons' glyphs.
   cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
   timeout 60 wineserver -w
+  ;;
+reference)
+  lambrec=$3 quanrec=$4
+  "$quanrec" "$kit/run1.dat" "$kit/native-pv.txt" 0 0 >/dev/null
+  "$lambrec" "$kit/run1.dat" "$kit/native-wl.txt" 0 0 >/dev/null
   ;;
 run)
   scenario=$3
@@ -105,7 +118,7 @@ cleanup)
   rm -rf "$prefix" "$state/stage"
   ;;
 *)
-  echo "usage: gui.sh setup|run|rescheck|cleanup STATE ..." >&2
+  echo "usage: gui.sh setup|reference|run|rescheck|cleanup STATE ..." >&2
   exit 2
   ;;
 esac

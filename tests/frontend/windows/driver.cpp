@@ -379,6 +379,21 @@ HWND FindViewer(const std::string& title) {
     return nullptr;
 }
 
+// The system Notepad that Yes opened on a file: it shows the file's text,
+// and it is closed again.
+void ExpectViewer(const std::string& fileName, const std::string& text, const std::string& what) {
+    HWND viewer = nullptr;
+    Expect(WaitUntil([&] { return (viewer = FindViewer(fileName)) != nullptr; }, 20000),
+           "Yes opens the system Notepad on " + what);
+    if (!viewer) return;
+    HWND edit = FindWindowExA(viewer, nullptr, "Edit", nullptr);
+    Expect(edit && WindowText(edit) == text, "Notepad shows " + what + " in full");
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, ProcessOf(viewer));
+    PostMessageA(viewer, WM_CLOSE, 0, 0);
+    Expect(process && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0, "Notepad closes");
+    if (process) CloseHandle(process);
+}
+
 void JobWithEnter() {
     const std::string source = g.spacedData + "\\run 1.dat";
     const std::string quantity = g.spacedOut + "\\run 1pv.txt", wavelength = g.spacedOut + "\\run 1wl.txt";
@@ -406,18 +421,7 @@ void JobWithEnter() {
     Expect(ReadFile(wavelength) == wantWavelength, "a source path with spaces converts in full");
     s.Answer(box, IDYES);
 
-    HWND viewer = nullptr;
-    Expect(WaitUntil([&] { return (viewer = FindViewer("run 1wl.txt")) != nullptr; }, 20000),
-           "Yes opens the system Notepad on the wavelength file");
-    if (viewer) {
-        HWND edit = FindWindowExA(viewer, nullptr, "Edit", nullptr);
-        Expect(edit && WindowText(edit) == wantWavelength, "Notepad shows the finished file");
-        const DWORD pid = ProcessOf(viewer);
-        const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-        PostMessageA(viewer, WM_CLOSE, 0, 0);
-        Expect(process && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0, "Notepad closes");
-        if (process) CloseHandle(process);
-    }
+    ExpectViewer("run 1wl.txt", wantWavelength, "the wavelength file");
     Expect(s.NoBoxFor(500), "no box after the job");
     s.ExpectFields(before, "after the job every field is unchanged");
     ExpectNoDecoyRan();
@@ -475,8 +479,6 @@ void SlowConverters() {
     // under a name of its own.
     const std::string folder = g.stage + "\\slow";
     MakeFolder(folder);
-    // File names stay ASCII: with LC_ALL naming a locale the system lacks,
-    // Wine can give no other file names to the Unix side.
     const std::string name = "Convert Tool";
     CopyInto(g.kit + "\\Tessaro.exe", folder + "\\" + name + ".exe");
     CopyInto(g.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
@@ -624,6 +626,118 @@ void Browse() {
     s.ExpectEnds("Escape");
 }
 
+// Alt+Down and F4 in a browse field open its picker, as they open the list
+// of a drop-down field; a cancelled picker changes nothing and gives the
+// keyboard back to the field.
+void BrowseKeys() {
+    const std::string top = "C:\\tessaro keys", out = top + "\\out";
+    MakeFolder(top);
+    MakeFolder(out);
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kFolder), out);
+    s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
+    s.Enter(kQuantity, "hand.txt");
+    Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+    const auto before = s.Fields();
+
+    struct Keys {
+        int field;
+        bool alt;
+        WORD key;
+        std::string what;
+    };
+    const Keys opening[] = {
+        {kFolder, true, VK_DOWN, "Alt+Down in the folder field"},
+        {kFolder, false, VK_F4, "F4 in the folder field"},
+        {kSource, true, VK_DOWN, "Alt+Down in the source field"},
+        {kSource, false, VK_F4, "F4 in the source field"},
+    };
+    for (const Keys& keys : opening) {
+        if (keys.alt)
+            PressWithAlt(s.Field(keys.field), keys.key);
+        else
+            PressKey(s.Field(keys.field), keys.key);
+        HWND picker = s.WaitForBox(kShort, keys.what + ": the picker");
+        const bool folderPicker = ChildOfClass(picker, "SysTreeView32") != nullptr;
+        Expect(folderPicker == (keys.field == kFolder), keys.what + " opens that field's picker");
+        WaitForSettledTree(picker);
+        s.Answer(picker, IDCANCEL);
+        Sleep(300);
+        s.ExpectFields(before, keys.what + ", cancelled, changes nothing");
+        Expect(WaitUntil([&] { return FocusOf(s.Dialog()) == s.Field(keys.field); }, kShort),
+               keys.what + ": the field has the keyboard again");
+    }
+
+    // Down alone, F4 in a plain field and a held key's repeats are no
+    // request for a picker.
+    PressKey(s.Field(kSource), VK_DOWN);
+    PressKey(s.Field(kQuantity), VK_F4);
+    PostMessageA(s.Field(kFolder), WM_KEYDOWN, VK_F4, 1 | (LPARAM(1) << 30));
+    Expect(s.NoBoxFor(1000), "Down, F4 in 1006 and a repeated F4 open nothing");
+    s.ExpectFields(before, "nor change anything");
+
+    PressWithAlt(s.Field(kFolder), VK_DOWN);
+    HWND picker = s.WaitForBox(kShort, "the folder picker by Alt+Down");
+    HWND tree = ChildOfClass(picker, "SysTreeView32");
+    Require(tree != nullptr, "the folder tree");
+    WaitForSettledTree(picker);
+    PressKey(tree, VK_BACK);  // up to the parent folder
+    Sleep(500);
+    s.Answer(picker, IDOK);
+    s.ExpectText(kFolder, top, "a folder picked by keyboard goes into the field");
+    s.ExpectText(kQuantity, top + "\\pv.txt", "and names the output files at once");
+
+    PressWithAlt(s.Field(kSource), VK_F4);
+    s.ExpectEnds("Alt+F4 in a browse field");
+}
+
+// A whole job on Chinese folder and file names. 誠 is 0xD5 0x5C in code page
+// 936: neither the one ending the output folder nor the one in the file name
+// holds a backslash.
+void ChineseJob() {
+    const std::string data = g.stage + "\\测量数据", out = g.stage + "\\结果誠";
+    const std::string source = data + "\\誠1.dat";
+    const std::string quantity = out + "\\誠1pv.txt", wavelength = out + "\\誠1wl.txt";
+    MakeFolder(data);
+    MakeFolder(out);
+    CopyInto(g.kit + "\\run1.dat", source);
+    // The native converters' files for the same recording.
+    const std::string wantQuantity = ReadFile(g.kit + "\\native-pv.txt");
+    const std::string wantWavelength = ReadFile(g.kit + "\\native-wl.txt");
+    Require(DataLines(wantWavelength) > 0 && DataLines(wantQuantity) > 0, "the native reference files");
+
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Paste(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "Chinese source pasted");
+    Paste(s.Field(kFolder), out);
+    s.ExpectText(kQuantity, quantity, "Chinese quantity file named");
+    s.ExpectText(kWavelength, wavelength, "Chinese wavelength file named");
+    const auto before = s.Fields();
+
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND box = s.WaitForBox(kShort, "the job notice");
+    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0", "exclamation", "Tessaro",
+               "the notice of Chinese paths");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kConversion, "the quantity question");
+    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
+    Expect(ReadFile(quantity) == wantQuantity, "quanrec.exe's file equals the native build's byte for byte");
+    Expect(ReadFile(wavelength) == wantWavelength, "lambrec.exe's file equals the native build's byte for byte");
+    s.Answer(box, IDYES);
+
+    ExpectViewer("誠1pv.txt", wantQuantity, "the Chinese quantity file");
+    box = s.WaitForBox(kShort, "the wavelength question");
+    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    s.Answer(box, IDNO);
+    Expect(s.NoBoxFor(500), "no box after the job");
+    s.ExpectFields(before, "after the job every field is unchanged");
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape right after a job");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -639,6 +753,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)()> scenarios = {
         {"startup", Startup}, {"fields", Fields},   {"range", Range},      {"job_ok", JobWithOk},
         {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters}, {"browse", Browse},
+        {"browse_keys", BrowseKeys}, {"chinese", ChineseJob},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end()) {

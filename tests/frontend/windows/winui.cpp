@@ -221,10 +221,32 @@ void SelectAll(HWND edit) {
     SendMessageTimeoutA(edit, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
+namespace {
+
+constexpr LPARAM kAltDown = LPARAM(1) << 29;
+constexpr LPARAM kReleased = LPARAM(3) << 30;  // previously down, now up
+
+// A key message's repeat count 1 and scan code.
+LPARAM KeyFlags(WORD key) { return 1 | (static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16); }
+
+}  // namespace
+
 void PressKey(HWND window, WORD key) {
-    const UINT scan = MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    PostMessageA(window, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16));
-    PostMessageA(window, WM_KEYUP, key, 1 | (static_cast<LPARAM>(scan) << 16) | (LPARAM(3) << 30));
+    PostMessageA(window, WM_KEYDOWN, key, KeyFlags(key));
+    PostMessageA(window, WM_KEYUP, key, KeyFlags(key) | kReleased);
+}
+
+void PressWithAlt(HWND window, WORD key) {
+    PostMessageA(window, WM_SYSKEYDOWN, VK_MENU, KeyFlags(VK_MENU) | kAltDown);
+    PostMessageA(window, WM_SYSKEYDOWN, key, KeyFlags(key) | kAltDown);
+    PostMessageA(window, WM_SYSKEYUP, key, KeyFlags(key) | kAltDown | kReleased);
+    PostMessageA(window, WM_SYSKEYUP, VK_MENU, KeyFlags(VK_MENU) | kReleased);
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
 void Click(HWND button) {

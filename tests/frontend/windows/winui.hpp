@@ -66,6 +66,11 @@ void Type(HWND edit, const std::string& text);
 void Paste(HWND edit, const std::string& text);
 void SelectAll(HWND edit);
 void PressKey(HWND window, WORD key);
+// The key pressed with Alt held down: system key messages with the context
+// bit set, between Alt's own down and up.
+void PressWithAlt(HWND window, WORD key);
+// The window that has the keyboard focus in the thread of this one.
+HWND FocusOf(HWND window);
 // A left click in the middle of a button, as mouse messages.
 void Click(HWND button);
 
