@@ -1,6 +1,6 @@
 #!/bin/sh
 # Virtual display and Wine prefix for the Tessaro tests.
-#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE CMAKE
+#   gui.sh setup STATE WINDOWS_BUILD GENSAMPLE CMAKE PACKAGE
 #                                                Xvfb, prefix, unpacked package, recording
 #   gui.sh reference STATE LAMBREC QUANREC       the native converters' text files
 #                                                for the recording
@@ -33,7 +33,7 @@ stop_xvfb() {
 
 case $action in
 setup)
-  build=$3 gensample=$4 cmake=$5
+  build=$3 gensample=$4 cmake=$5 package=$6
   if ! locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'; then
     echo "the locale zh_CN.UTF-8 is missing: run tools/install-deps" >&2
     exit 1
@@ -53,9 +53,9 @@ setup)
   done
   # The programs as the package holds them.
   mkdir -p "$state/package"
-  (cd "$state/package" && "$cmake" -E tar xf "$build/Tessaro-1.2.0.1.zip")
-  cp "$state/package/Tessaro-1.2.0.1/Tessaro.exe" "$state/package/Tessaro-1.2.0.1/lambrec.exe" \
-     "$state/package/Tessaro-1.2.0.1/quanrec.exe" "$kit/"
+  (cd "$state/package" && "$cmake" -E tar xf "$package")
+  unpacked=$state/package/$(basename "$package" .zip)
+  cp "$unpacked/Tessaro.exe" "$unpacked/lambrec.exe" "$unpacked/quanrec.exe" "$kit/"
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
      "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
