@@ -7,6 +7,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #else
 #include <fcntl.h>
@@ -36,11 +37,38 @@ std::wstring WidePath(const char* path) {
 
 bool IsDisk(HANDLE h) { return GetFileType(h) == FILE_TYPE_DISK; }
 
-bool SameFile(HANDLE a, HANDLE b) {
-    BY_HANDLE_FILE_INFORMATION x, y;
-    return IsDisk(a) && IsDisk(b) && GetFileInformationByHandle(a, &x) && GetFileInformationByHandle(b, &y) &&
-           x.dwVolumeSerialNumber == y.dwVolumeSerialNumber && x.nFileIndexHigh == y.nFileIndexHigh &&
-           x.nFileIndexLow == y.nFileIndexLow;
+struct FileIdentity {
+    bool known = false;
+    DWORD volume = 0;  // 0: not told
+    unsigned long long index = 0;
+};
+
+FileIdentity IdentityOf(HANDLE h) {
+    FileIdentity f;
+    if (!IsDisk(h)) return f;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileInformationByHandle(h, &info)) {
+        f.known = true;
+        f.volume = info.dwVolumeSerialNumber;
+        f.index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        return f;
+    }
+    // Wine refuses the call above on a standard handle that a Unix
+    // redirection gave; this one tells the index there, but no volume.
+    FILE_ID_INFO id;
+    if (GetFileInformationByHandleEx(h, FileIdInfo, &id, sizeof id)) {
+        f.known = true;
+        f.volume = static_cast<DWORD>(id.VolumeSerialNumber);
+        std::memcpy(&f.index, id.FileId.Identifier, sizeof f.index);
+    }
+    return f;
+}
+
+// `lenient`: a volume not told is taken to be the same.
+bool SameFile(HANDLE a, HANDLE b, bool lenient = false) {
+    const FileIdentity x = IdentityOf(a), y = IdentityOf(b);
+    return x.known && y.known && x.index == y.index &&
+           (x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0)));
 }
 
 HANDLE StreamHandle(std::FILE* stream) {
@@ -85,7 +113,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     TextFileOpen result = TextFileOpen::Opened;
     if (SameFile(h, AsHandle(data.Native())))
         result = TextFileOpen::IsTheDataFile;
-    else if (SameFile(h, StreamHandle(standardOutput)))
+    else if (SameFile(h, StreamHandle(standardOutput), true))
         result = TextFileOpen::IsStandardOutput;
     else if (IsDisk(h) && !SetEndOfFile(h))
         result = TextFileOpen::CannotOpen;
