@@ -57,8 +57,9 @@ std::string ConverterArguments(std::string_view dataFile, std::string_view textF
 std::string QuoteArgument(std::string_view text, LeadBytePredicate isLead);
 
 // Splits a command-line argument string the way the C runtime builds argv,
-// taking a double-byte character as one unit. The program itself never needs
-// it: it checks that an argument string says what the plan meant.
+// taking a double-byte character as one unit. For the tests and the fuzz
+// target, which check that QuoteArgument's strings split back; the program
+// itself never splits.
 std::vector<std::string> SplitArguments(std::string_view arguments, LeadBytePredicate isLead);
 
 struct ConversionJob {

@@ -20,8 +20,6 @@ public:
     // Registers the class once per module; later calls do nothing.
     static bool RegisterWindowClass(HINSTANCE instance);
 
-    BrowseMode Mode() const { return m_mode; }
-
 private:
     explicit CMFCEditBrowseCtrl(HWND window) : m_hWnd(window) {}
 

@@ -4,6 +4,9 @@
 
 namespace platform {
 
+namespace {
+
+// The type with the icon the program left out; a type with an icon stays as it is.
 UINT WithDefaultIcon(UINT type) {
     if (type & MB_ICONMASK) return type;
     switch (type & MB_TYPEMASK) {
@@ -14,6 +17,8 @@ UINT WithDefaultIcon(UINT type) {
         return type | MB_ICONEXCLAMATION;
     }
 }
+
+}  // namespace
 
 int AfxMessageBox(const char* text, UINT type) {
     CWinApp* app = AfxGetApp();

@@ -6,11 +6,8 @@
 
 namespace platform {
 
-// The type with the icon the program left out: exclamation for OK-style
-// boxes, question for Yes/No boxes. A type with an icon stays as it is.
-UINT WithDefaultIcon(UINT type);
-
-// Shows text and returns the button pressed.
+// Shows text and returns the button pressed. A type without an icon gets
+// one: the question icon for Yes/No boxes, the exclamation icon otherwise.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
 
 }  // namespace platform

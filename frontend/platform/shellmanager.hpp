@@ -1,5 +1,6 @@
 // The shell services the folder browse button needs. While an object exists
-// it is the current one; without it the folder button does nothing.
+// it is the current one; without it the folder button does nothing (and a
+// debug build stops at the press).
 #pragma once
 
 #include <windows.h>
