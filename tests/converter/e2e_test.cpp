@@ -25,51 +25,9 @@ namespace {
 
 using namespace convtest;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class Converter : public ConverterTest {
 protected:
     Converter() : ConverterTest("lambrec-e2e") {}
-
-    // Runs the converter with its working directory in the scratch folder.
-    Result Run(const std::vector<std::string>& args) { return RunProgram(runner, converter, args); }
-
-    Result RunProgram(std::vector<std::string> command, const std::string& program,
-                      const std::vector<std::string>& args) {
-        const bool windowsConsole = !command.empty();  // started through Wine
-        command.push_back(program);
-        command.insert(command.end(), args.begin(), args.end());
-
-        const fs::path out = dir_ / ".stdout", err = dir_ / ".stderr";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(126);
-            setenv("TZ", "CST-8", 1);
-            const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            std::vector<char*> argv;
-            for (std::string& s : command) argv.push_back(s.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        Result r;
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = ReadFile(out);
-        r.err = ReadFile(err);
-        if (windowsConsole) r.out = ConsoleLines(r.out);
-        fs::remove(out);
-        fs::remove(err);
-        return r;
-    }
 };
 
 sample::HeaderFields ExampleHeader() {
@@ -98,7 +56,7 @@ const std::string kUsage =
 
 }  // namespace
 
-TEST_F(Converter, DocumentedExampleByteForByte) {
+TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
     WriteFile(Path("run.dat"), sample::EncodeHeader(ExampleHeader()) + sample::EncodeRecord(250, 1, {{5, 812}, {6, -47}}));
     const Result r = Run({"run.dat", "run.txt", "0", "100"});
     EXPECT_EQ(r.status, 0);
@@ -122,8 +80,10 @@ TEST_F(Converter, GeneratedRecordingConvertsEveryRecord) {
     ASSERT_EQ(lines.size(), 5000u);
     EXPECT_EQ(lines[4999].rfind("49990\t4999\t", 0), 0u);
     if (!reference.empty()) {  // both builds write the same bytes
-        const Result native = RunProgram({}, reference, {"s.dat", "native.txt", "0", "0"});
-        EXPECT_EQ(native.status, 0);
+        Launch launch;
+        launch.program = reference;
+        launch.native = true;
+        EXPECT_EQ(Run({"s.dat", "native.txt", "0", "0"}, launch).status, 0);
         EXPECT_EQ(ReadFile(Path("s.txt")), ReadFile(Path("native.txt")));
     }
 }

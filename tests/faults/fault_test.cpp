@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -54,93 +53,6 @@ std::string Sample(int channels, std::int64_t records, std::uint64_t seed = 7) {
     return sample::SampleBytes({.seed = seed, .channels = channels, .records = records});
 }
 
-// What a child is given besides its arguments.
-struct Options {
-    fs::path cwd;
-    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored so that write fails
-    bool asNobody = false;                // drop root, so that permissions apply
-    std::string program;                  // another program than --converter
-};
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Reads what is there now; false once the writers are gone.
-bool ReadAvailable(int fd, std::string& s) {
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0) s.append(buf, static_cast<std::size_t>(n));
-        if (n == 0) return false;
-        if (n < 0) return errno == EAGAIN;
-    }
-}
-
-// A started converter; Wait() collects its status and output.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const Options& o) {
-        std::vector<std::string> command = runner;
-        command.push_back(o.program.empty() ? converter : o.program);
-        command.insert(command.end(), args.begin(), args.end());
-        int out[2], err[2];
-        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], 1);
-            dup2(err[1], 2);
-            close(out[0]);
-            close(err[0]);
-            if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) _exit(126);
-            setenv("TZ", "CST-8", 1);
-            signal(SIGPIPE, SIG_DFL);  // as a shell starts a program, whatever this test ignores
-            if (o.fileSizeLimit) {
-                signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{*o.fileSizeLimit, *o.fileSizeLimit};
-                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-            }
-            if (o.asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-            std::vector<char*> argv;
-            for (std::string& s : command) argv.push_back(s.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        close(err[1]);
-        out_ = out[0];
-        err_ = err[0];
-    }
-
-    // Collects the output until the converter itself has ended: a wineserver
-    // that it started inherits the pipes and keeps them open for a while.
-    Result Wait() {
-        Result r;
-        fcntl(out_, F_SETFL, O_NONBLOCK);
-        fcntl(err_, F_SETFL, O_NONBLOCK);
-        int status = 0;
-        for (bool running = true; running;) {
-            running = waitpid(pid_, &status, WNOHANG) == 0;
-            pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-            if (running) poll(fds, 2, 20);
-            ReadAvailable(out_, r.out);
-            ReadAvailable(err_, r.err);
-        }
-        close(out_);
-        close(err_);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        if (UnderWine()) r.out = ConsoleLines(r.out);
-        return r;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1, err_ = -1;
-};
-
 // The text line that record number `record` of `data` gives.
 std::string ExpectedLine(const std::string& data, std::size_t record, int channels, bool quantity = IsQuantity()) {
     auto i32 = [&](std::size_t at) {
@@ -162,11 +74,6 @@ protected:
     void TearDown() override {
         for (const fs::path& m : mounts_) umount2(m.c_str(), MNT_DETACH);
         ConverterTest::TearDown();
-    }
-
-    Result Run(const std::vector<std::string>& args, Options o = {}) {
-        if (o.cwd.empty()) o.cwd = dir_;
-        return Child(args, o).Wait();
     }
 
     // The text a complete conversion of `data` gives, made by the converter itself.
@@ -212,7 +119,7 @@ TEST_F(Faults, FileSizeLimit) {
     for (rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(5000), rlim_t(full.size() / 2), rlim_t(full.size() - 1),
                          rlim_t(full.size())}) {
         const bool fits = limit == full.size();
-        Options o;
+        Launch o;
         o.fileSizeLimit = limit;
         const Result r = Run({"l.dat", "l.txt"}, o);
         EXPECT_EQ(r.status, fits ? 0 : 6) << limit;
@@ -226,7 +133,7 @@ TEST_F(Faults, FileSizeLimit) {
 // so the converter runs as nobody then.
 TEST_F(Faults, PermissionsAreHonoured) {
     if (UnderWine()) GTEST_SKIP() << "the Wine prefix belongs to the user that runs the tests";
-    Options o;
+    Launch o;
     o.asNobody = geteuid() == 0;
     fs::permissions(dir_, fs::perms::all);
     if (o.asNobody && Run({}, o).status != 1) GTEST_SKIP() << "nobody may not run " << converter << " here";
@@ -290,7 +197,7 @@ public:
         return true;
     }
     // Waits for the converter; returns its result and the whole text.
-    std::pair<Result, std::string> Finish(Child& child) {
+    std::pair<Result, std::string> Finish(ConverterProcess& child) {
         if (UnderWine()) {
             Result r = child.Wait();
             return {r, ReadFile(path_)};
@@ -318,7 +225,7 @@ TEST_F(Faults, DataFileVanishesWhileConverted) {
     const std::string full = Reference(data);
     WriteFile(Path("v.dat"), data);
     WatchedText text(Path("v.txt"));
-    Child child({"v.dat", "v.txt"}, {dir_, {}, false, {}});
+    ConverterProcess child = Start({"v.dat", "v.txt"});
     ASSERT_TRUE(text.First(1));
     fs::remove(Path("v.dat"));
     const auto [r, out] = text.Finish(child);
@@ -337,7 +244,7 @@ TEST_F(Faults, DataFileGrowsWhileConverted) {
     const std::size_t initial = 2412 + 20000 * kRecordSize;
     WriteFile(Path("g.dat"), data.substr(0, initial));
     WatchedText text(Path("g.txt"));
-    Child child({"g.dat", "g.txt"}, {dir_, {}, false, {}});
+    ConverterProcess child = Start({"g.dat", "g.txt"});
     ASSERT_TRUE(text.First(1));
     std::thread instrument([&] {
         const int fd = open(Path("g.dat").c_str(), O_WRONLY | O_APPEND);
@@ -380,7 +287,7 @@ TEST_F(Faults, ReadErrorAmongRecords) {
     tcsetattr(slave, TCSANOW, &raw);
     const std::string device = ttyname(slave);
     const std::string data = Sample(3, 500);
-    Child child({device, "r.txt"}, {dir_, {}, false, {}});
+    ConverterProcess child = Start({device, "r.txt"});
     // Everything is written, then read by the converter, before the other side closes.
     ASSERT_EQ(write(master, data.data(), data.size()), static_cast<ssize_t>(data.size()));
     for (int waited = 0, queued = 1; queued > 0 && waited < 5000; waited += 5) {
@@ -411,7 +318,7 @@ TEST_F(Faults, ReaderOfTheTextFileGoesAway) {
     if (UnderWine()) GTEST_SKIP() << "the text file is a pipe";
     WriteFile(Path("p.dat"), Sample(16, 60000));
     WatchedText text(Path("p.txt"));
-    Child child({"p.dat", "p.txt"}, {dir_, {}, false, {}});
+    ConverterProcess child = Start({"p.dat", "p.txt"});
     ASSERT_TRUE(text.First(1));
     text.CloseEarly();
     const Result r = child.Wait();
@@ -426,11 +333,10 @@ TEST_F(Faults, BothConvertersReadOneDataFileAtOnce) {
     const std::string data = Sample(16, UnderWine() ? 5000 : 40000);
     const std::string own = Reference(data, "own");
     WriteFile(Path("shared.dat"), data);
-    Options mine, partner;
-    mine.cwd = partner.cwd = dir_;
+    Launch partner;
     partner.program = Partner();
-    Child first({"shared.dat", "p.txt", "0", "0"}, partner);
-    Child second({"shared.dat", "w.txt", "0", "0"}, mine);
+    ConverterProcess first = Start({"shared.dat", "p.txt", "0", "0"}, partner);
+    ConverterProcess second = Start({"shared.dat", "w.txt", "0", "0"});
     const Result a = first.Wait(), b = second.Wait();
     const long long records = UnderWine() ? 5000 : 40000;
     EXPECT_EQ(a.status, 0);
@@ -475,7 +381,7 @@ TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
             cases.push_back({"ten.dat", t, ""});
     }
     for (const Case& c : cases) {
-        Options o;
+        Launch o;
         o.cwd = c.cwd.empty() ? dir_ : dir_ / c.cwd;
         const Result r = Run({c.dataFile, c.textFile, "0", "0"}, o);
         EXPECT_EQ(r.status, 3) << c.dataFile << " as " << c.textFile;

@@ -1,14 +1,21 @@
 // The converter that a test program runs: --converter=PATH names it,
 // --runner=WORD (repeated) the command that starts it, such as Wine, and
 // --reference=PATH a native build of the same program whose output it must
-// match byte for byte.
+// match byte for byte. ConverterProcess starts it.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +83,105 @@ inline std::vector<std::string> RecordLines(const std::string& text) {
     return lines;
 }
 
+// What a converter process is given besides its arguments.
+struct Launch {
+    std::filesystem::path cwd;            // working folder
+    std::filesystem::path output;         // a file for standard output instead of a pipe
+    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored so that write fails
+    bool asNobody = false;                // drop root, so that permissions apply
+    std::string program;                  // another program than --converter
+    bool native = false;                  // started directly, not through the --runner
+};
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A started converter, TZ=CST-8. Its standard output and error come through
+// pipes, read until the converter itself has ended: a wineserver that it
+// started inherits them and keeps them open for a while.
+class ConverterProcess {
+public:
+    ConverterProcess(const std::vector<std::string>& args, const Launch& launch) {
+        windowsConsole_ = !launch.native && !runner.empty();
+        std::vector<std::string> command = launch.native ? std::vector<std::string>{} : runner;
+        command.push_back(launch.program.empty() ? converter : launch.program);
+        command.insert(command.end(), args.begin(), args.end());
+        int out[2], err[2];
+        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);
+            setenv("TZ", "CST-8", 1);
+            signal(SIGPIPE, SIG_DFL);  // as a shell starts a program, whatever the test ignores
+            const int o = launch.output.empty() ? out[1] : open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (o < 0 || dup2(o, 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
+            if (launch.fileSizeLimit) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            }
+            if (launch.asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+            std::vector<char*> argv;
+            for (std::string& word : command) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        out_ = out[0];
+        err_ = err[0];
+        fcntl(out_, F_SETFL, O_NONBLOCK);
+        fcntl(err_, F_SETFL, O_NONBLOCK);
+    }
+    ConverterProcess(const ConverterProcess&) = delete;
+    ConverterProcess& operator=(const ConverterProcess&) = delete;
+    ~ConverterProcess() { Wait(); }
+
+    bool Running() {
+        Drain();
+        if (!ended_ && pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+        return !ended_ && pid_ > 0;
+    }
+
+    // Waits for the end; the status and the output.
+    Result Wait() {
+        while (Running()) {
+            pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+            poll(fds, 2, 20);
+        }
+        Drain();
+        if (out_ >= 0) {
+            close(out_);
+            close(err_);
+            out_ = err_ = -1;
+            result_.status = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+            if (windowsConsole_) result_.out = ConsoleLines(result_.out);
+        }
+        return result_;
+    }
+
+private:
+    static void ReadAvailable(int fd, std::string& s) {
+        char buf[4096];
+        for (ssize_t n; fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<std::size_t>(n));
+    }
+    void Drain() {
+        ReadAvailable(out_, result_.out);
+        ReadAvailable(err_, result_.err);
+    }
+
+    pid_t pid_ = -1;
+    int status_ = 0;
+    bool ended_ = false;
+    bool windowsConsole_ = false;
+    int out_ = -1, err_ = -1;
+    Result result_;
+};
+
 // A test of the converter in an empty scratch folder of its own.
 class ConverterTest : public ::testing::Test {
 protected:
@@ -90,6 +196,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+
+    // Starts the converter, by default in the scratch folder.
+    ConverterProcess Start(const std::vector<std::string>& args, Launch launch = {}) {
+        if (launch.cwd.empty()) launch.cwd = dir_;
+        return ConverterProcess(args, launch);
+    }
+    Result Run(const std::vector<std::string>& args, const Launch& launch = {}) { return Start(args, launch).Wait(); }
 
     std::filesystem::path dir_;
 
