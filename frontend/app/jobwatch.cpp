@@ -1,0 +1,111 @@
+#include "jobwatch.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "progress.hpp"
+
+namespace tessaro {
+
+namespace {
+
+// A file opened to be looked at while a converter may write it.
+class LookHandle {
+public:
+    explicit LookHandle(const std::string& path)
+        : m_handle(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~LookHandle() {
+        if (Valid()) ::CloseHandle(m_handle);
+    }
+    LookHandle(const LookHandle&) = delete;
+    LookHandle& operator=(const LookHandle&) = delete;
+
+    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+// Reads up to size bytes at offset; what was read.
+std::string ReadAt(HANDLE file, std::uint64_t offset, std::size_t size) {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    std::string bytes(size, '\0');
+    DWORD read = 0;
+    if (!::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) ||
+        !::ReadFile(file, bytes.data(), static_cast<DWORD>(size), &read, nullptr))
+        read = 0;
+    bytes.resize(read);
+    return bytes;
+}
+
+struct TextLook {
+    std::uint64_t size = 0;
+    std::string tail;  // when asked for
+};
+
+TextLook LookAtText(const std::string& path, bool withTail) {
+    TextLook look;
+    const LookHandle file(path);
+    LARGE_INTEGER size{};
+    if (!file.Valid() || !::GetFileSizeEx(file.Get(), &size)) return look;
+    look.size = static_cast<std::uint64_t>(size.QuadPart);
+    if (withTail) {
+        const std::size_t sample = static_cast<std::size_t>(std::min<std::uint64_t>(look.size, kTextSampleSize));
+        look.tail = ReadAt(file.Get(), look.size - sample, sample);
+    }
+    return look;
+}
+
+// The channel count byte of a data file on disk; a pipe or a device is never
+// read here, so that no byte is taken from the converters.
+std::optional<int> ReadChannelCount(const std::string& path) {
+    const LookHandle file(path);
+    if (!file.Valid() || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return std::nullopt;
+    const std::string head = ReadAt(file.Get(), 0, kChannelCountOffset + 1);
+    if (head.size() <= kChannelCountOffset) return std::nullopt;
+    return static_cast<int>(static_cast<signed char>(head[kChannelCountOffset]));
+}
+
+}  // namespace
+
+JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
+                   std::vector<std::string> textFiles)
+    : m_dataFile(std::move(dataFile)),
+      m_startLine(startLine),
+      m_lineCount(lineCount),
+      m_textFiles(std::move(textFiles)),
+      m_started(::GetTickCount64()) {}
+
+// Asked by name, without opening: a pipe shows size 0 and a device none.
+std::optional<std::uint64_t> JobWatch::DataFileSize() const {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(m_dataFile.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
+    // The data file may still grow while it is converted: its size is asked
+    // every time, its channel count once.
+    const std::optional<std::uint64_t> dataSize = DataFileSize();
+    if (!m_channelCount && dataSize && *dataSize >= kDataHeaderSize) m_channelCount = ReadChannelCount(m_dataFile);
+    const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_channelCount, m_startLine, m_lineCount);
+
+    JobProgress progress;
+    progress.elapsedSeconds = (::GetTickCount64() - m_started) / 1000;
+    for (std::size_t i = 0; i < m_textFiles.size(); ++i) {
+        const bool counts = records && i < running.size() && running[i];
+        const TextLook look = LookAtText(m_textFiles[i], counts);
+        progress.bytesWritten += look.size;
+        if (!counts) continue;
+        const int percent = PercentDone(RecordLines(EstimateLines(look.size, look.tail), *m_channelCount), *records);
+        progress.percent = std::min(progress.percent.value_or(percent), percent);
+    }
+    return RunningCaption(ownCaption, progress);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,44 @@
+// Looks at the files of a running conversion job to tell how far it has come.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaro {
+
+// How often a running job is looked at: the caption changes at least twice a
+// second.
+inline constexpr DWORD kLookPeriodMs = 250;
+
+// The data file and the text files of one job, as the job's fields name
+// them (relative names are found from the current folder, as the converters
+// find them). Each look reads the data file's size, the first header bytes
+// once, and the size and the last 64 KiB of each text file; nothing is kept
+// open between looks and nothing a converter writes is waited for.
+class JobWatch {
+public:
+    JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
+             std::vector<std::string> textFiles);
+
+    // The caption while the job runs: ownCaption followed by the percentage
+    // of the running converter furthest behind, or the amount written and
+    // the time since the job started. running[i] tells whether the converter
+    // of textFiles[i] still runs.
+    std::string Caption(const std::string& ownCaption, const std::vector<bool>& running);
+
+private:
+    std::optional<std::uint64_t> DataFileSize() const;
+
+    std::string m_dataFile;
+    std::int32_t m_startLine;
+    std::int32_t m_lineCount;
+    std::vector<std::string> m_textFiles;
+    std::optional<int> m_channelCount;
+    ULONGLONG m_started;
+};
+
+}  // namespace tessaro
