@@ -577,19 +577,34 @@ void WaitForSettledTree(HWND picker) {
     }, 10000);
 }
 
+// Types the output folder into the restored dialog, then edits 1006 by hand:
+// a renamed 1006 shows that the folder field changed. Wine's folder picker
+// loses its way in deep folders of the Unix file system: the folders picked
+// are shallow ones on drive C.
+void EnterOutputFolder(Session& s, const std::string& out) {
+    s.Restore();
+    Type(s.Field(kFolder), out);
+    s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
+    s.Enter(kQuantity, "hand.txt");
+    Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+}
+
+// Moves the open folder picker up to the parent folder and picks that.
+void PickParentFolder(Session& s, HWND picker) {
+    HWND tree = ChildOfClass(picker, "SysTreeView32");
+    Require(tree != nullptr, "the folder tree");
+    WaitForSettledTree(picker);
+    PressKey(tree, VK_BACK);
+    Sleep(500);
+    s.Answer(picker, IDOK);
+}
+
 void Browse() {
-    // Wine's folder picker loses its way in deep folders of the Unix file
-    // system: the folders picked here are shallow ones on drive C.
     const std::string top = "C:\\tessaro browse", out = top + "\\out";
     MakeFolder(top);
     MakeFolder(out);
     Session s(g.app + "\\Tessaro.exe");
-    s.Restore();
-    Type(s.Field(kFolder), out);
-    s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
-    // A hand-edited output field shows whether the folder field changed.
-    s.Enter(kQuantity, "hand.txt");
-    Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+    EnterOutputFolder(s, out);
 
     ClickBrowseButton(s.Field(kFolder));
     HWND picker = s.WaitForBox(kShort, "the folder picker");
@@ -601,13 +616,7 @@ void Browse() {
     s.ExpectText(kQuantity, "hand.txt", "picking the same folder raises no change");
 
     ClickBrowseButton(s.Field(kFolder));
-    picker = s.WaitForBox(kShort, "the folder picker");
-    HWND tree = ChildOfClass(picker, "SysTreeView32");
-    Require(tree != nullptr, "the folder tree");
-    WaitForSettledTree(picker);
-    PressKey(tree, VK_BACK);  // up to the parent folder
-    Sleep(500);
-    s.Answer(picker, IDOK);
+    PickParentFolder(s, s.WaitForBox(kShort, "the folder picker"));
     s.ExpectText(kFolder, top, "picking the parent folder puts it into the field");
     s.ExpectText(kQuantity, top + "\\pv.txt", "a picked folder names the output files at once");
 
@@ -634,11 +643,7 @@ void BrowseKeys() {
     MakeFolder(top);
     MakeFolder(out);
     Session s(g.app + "\\Tessaro.exe");
-    s.Restore();
-    Type(s.Field(kFolder), out);
-    s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
-    s.Enter(kQuantity, "hand.txt");
-    Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+    EnterOutputFolder(s, out);
     const auto before = s.Fields();
 
     struct Keys {
@@ -678,13 +683,7 @@ void BrowseKeys() {
     s.ExpectFields(before, "nor change anything");
 
     PressWithAlt(s.Field(kFolder), VK_DOWN);
-    HWND picker = s.WaitForBox(kShort, "the folder picker by Alt+Down");
-    HWND tree = ChildOfClass(picker, "SysTreeView32");
-    Require(tree != nullptr, "the folder tree");
-    WaitForSettledTree(picker);
-    PressKey(tree, VK_BACK);  // up to the parent folder
-    Sleep(500);
-    s.Answer(picker, IDOK);
+    PickParentFolder(s, s.WaitForBox(kShort, "the folder picker by Alt+Down"));
     s.ExpectText(kFolder, top, "a folder picked by keyboard goes into the field");
     s.ExpectText(kQuantity, top + "\\pv.txt", "and names the output files at once");
 
