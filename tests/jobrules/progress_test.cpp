@@ -1,4 +1,3 @@
-// Built with -fexec-charset=CP936: the Chinese literals are the caption's bytes.
 #include "progress.hpp"
 
 #include <gtest/gtest.h>
@@ -94,18 +93,22 @@ TEST(PercentDone, StaysBelowAHundredWhileRunning) {
 }
 
 TEST(RunningCaption, ShowsThePercentageOrTheAmountAndTime) {
-    const std::string caption = "Orvia 数据转换 (Ver: 1.2)";
+    // The caption's Chinese words as code page 936 bytes.
+    const std::string caption = "Orvia \xca\xfd\xbe\xdd\xd7\xaa\xbb\xbb (Ver: 1.2)";  // Orvia 数据转换 (Ver: 1.2)
+    const std::string running = caption + " - \xd7\xaa\xbb\xbb\xd6\xd0 ";              // " - 转换中 "
+    const std::string written = "\xd2\xd1\xd0\xb4 ";                                     // "已写 "
+    const std::string elapsed = ", \xd3\xc3\xca\xb1 ";                                  // ", 用时 "
     struct Case {
         JobProgress progress;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{37, 0, 0}, "Orvia 数据转换 (Ver: 1.2) - 转换中 37%"},
-        {{0, 5, 9}, "Orvia 数据转换 (Ver: 1.2) - 转换中 0%"},
-        {{std::nullopt, 0, 0}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 0 KB, 用时 0:00"},
-        {{std::nullopt, 38000, 65}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 37 KB, 用时 1:05"},
-        {{std::nullopt, 12900000, 600}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 12.3 MB, 用时 10:00"},
-        {{std::nullopt, 3221225472u, 3725}, "Orvia 数据转换 (Ver: 1.2) - 转换中 已写 3072.0 MB, 用时 1:02:05"},
+        {{37, 0, 0}, running + "37%"},
+        {{0, 5, 9}, running + "0%"},
+        {{std::nullopt, 0, 0}, running + written + "0 KB" + elapsed + "0:00"},
+        {{std::nullopt, 38000, 65}, running + written + "37 KB" + elapsed + "1:05"},
+        {{std::nullopt, 12900000, 600}, running + written + "12.3 MB" + elapsed + "10:00"},
+        {{std::nullopt, 3221225472u, 3725}, running + written + "3072.0 MB" + elapsed + "1:02:05"},
     };
     for (const Case& c : cases) EXPECT_EQ(RunningCaption(caption, c.progress), c.expected);
 }
