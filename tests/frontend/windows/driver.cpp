@@ -692,12 +692,13 @@ void BrowseKeys() {
 }
 
 // A whole job on Chinese folder and file names. 誠 is 0xD5 0x5C in code page
-// 936: neither the one ending the output folder nor the one in the file name
-// holds a backslash.
+// 936, and its second byte is no backslash: not where it ends the output
+// folder, nor where it ends the data file's name, which has no extension and
+// a space in its folder, so that its quoted argument ends in 誠 and a quote.
 void ChineseJob() {
-    const std::string data = g.stage + "\\测量数据", out = g.stage + "\\结果誠";
-    const std::string source = data + "\\誠1.dat";
-    const std::string quantity = out + "\\誠1pv.txt", wavelength = out + "\\誠1wl.txt";
+    const std::string data = g.stage + "\\测量 数据", out = g.stage + "\\结果誠";
+    const std::string source = data + "\\记录誠";
+    const std::string quantity = out + "\\记录誠pv.txt", wavelength = out + "\\记录誠wl.txt";
     MakeFolder(data);
     MakeFolder(out);
     CopyInto(g.kit + "\\run1.dat", source);
@@ -717,7 +718,7 @@ void ChineseJob() {
 
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
-    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0", "exclamation", "Tessaro",
+    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0", "exclamation", "Tessaro",
                "the notice of Chinese paths");
     s.Answer(box, IDOK);
     box = s.WaitForBox(kConversion, "the quantity question");
@@ -726,7 +727,7 @@ void ChineseJob() {
     Expect(ReadFile(wavelength) == wantWavelength, "lambrec.exe's file equals the native build's byte for byte");
     s.Answer(box, IDYES);
 
-    ExpectViewer("誠1pv.txt", wantQuantity, "the Chinese quantity file");
+    ExpectViewer("记录誠pv.txt", wantQuantity, "the Chinese quantity file");
     box = s.WaitForBox(kShort, "the wavelength question");
     s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
     s.Answer(box, IDNO);
