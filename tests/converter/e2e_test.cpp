@@ -275,6 +275,57 @@ TEST_F(Converter, TextFileThatIsTheDataFileIsRefused) {
     }
 }
 
+// Standard output's own file as the text file: refused before anything is
+// emptied, so that the summary cannot overwrite the text. A pipe there is a
+// text file like any other.
+TEST_F(Converter, StandardOutputsFileIsRefusedAsTheTextFile) {
+    const std::string data = TenRecords();
+    WriteFile(Path("ten.dat"), data);
+    std::vector<std::string> names = {"console.txt"};
+    if (!UnderWine()) names.push_back("/dev/stdout");
+    for (const std::string& name : names) {
+        Launch launch;
+        launch.output = Path("console.txt");
+        const Result r = Run({"ten.dat", name}, launch);
+        EXPECT_EQ(r.status, 3) << name;
+        const std::string console = ReadFile(Path("console.txt"));
+        EXPECT_EQ(UnderWine() ? ConsoleLines(console) : console,
+                  "Can not open '" + name + "' to write data: it is the file that standard output goes to.\n");
+        EXPECT_EQ(ReadFile(Path("ten.dat")), data);
+    }
+    if (UnderWine()) return;
+    ASSERT_EQ(Run({"ten.dat", "ten.txt"}).status, 0);
+    const Result r = Run({"ten.dat", "/dev/stdout"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ReadFile(Path("ten.txt")) + Summary(10, 160));
+}
+
+// A data file that is a pipe: the header block and then each record reach
+// the text file as they arrive, while the writer still holds the pipe open.
+TEST_F(Converter, RecordsFromAPipeShowAsTheyArrive) {
+    const std::string header = sample::EncodeHeader(ExampleHeader());
+    const std::string record = sample::EncodeRecord(250, 1, {{5, 812}, {6, -47}});
+    const std::string line = IsQuantity() ? "250\t1\t5\t6\r\n" : "250\t1\t812\t-47\r\n";
+    std::vector<std::string> texts = {"live.txt"};
+    if (!UnderWine()) texts.push_back("/dev/stdout");  // a pipe to the test
+    for (const std::string& name : texts) {
+        fs::remove(Path("live.dat"));
+        const int pipe = MakeFifo(Path("live.dat"));
+        ASSERT_GE(pipe, 0);
+        ConverterProcess converter = Start({"live.dat", name});
+        const bool toStdout = name == "/dev/stdout";
+        auto textSoFar = [&] { return toStdout ? converter.OutputSoFar() : ReadFile(Path(name)); };
+        ASSERT_EQ(write(pipe, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+        EXPECT_TRUE(WaitUntil([&] { return textSoFar().ends_with("*End*\r\n"); }, 20)) << name << ": " << textSoFar();
+        ASSERT_EQ(write(pipe, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+        EXPECT_TRUE(WaitUntil([&] { return textSoFar().ends_with(line); }, 20)) << name << ": " << textSoFar();
+        close(pipe);
+        const Result r = converter.Wait();
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_TRUE(r.out.ends_with(Summary(1, 24))) << name;
+    }
+}
+
 TEST_F(Converter, FullDiskIsAWriteFailure) {
     WriteFile(Path("ten.dat"), TenRecords());
     const Result r = Run({"ten.dat", "/dev/full"});

@@ -8,16 +8,19 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace convtest {
@@ -99,6 +102,24 @@ struct Result {
     std::string err;
 };
 
+// Polls `done` until it holds; false after `seconds`.
+template <class Done>
+bool WaitUntil(Done done, int seconds = 60) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// A new FIFO, held open for reading and writing: a converter that opens it
+// finds a writer at once (Wine reads the end of the data where there is
+// none), and waits in its reads until the test writes or closes.
+inline int MakeFifo(const std::filesystem::path& path) {
+    return mkfifo(path.c_str(), 0600) == 0 ? open(path.c_str(), O_RDWR | O_CLOEXEC) : -1;
+}
+
 // A started converter, TZ=CST-8. Its standard output and error come through
 // pipes, read until the converter itself has ended: a wineserver that it
 // started inherits them and keeps them open for a while.
@@ -140,6 +161,12 @@ public:
     ConverterProcess(const ConverterProcess&) = delete;
     ConverterProcess& operator=(const ConverterProcess&) = delete;
     ~ConverterProcess() { Wait(); }
+
+    // What has come through standard output so far.
+    const std::string& OutputSoFar() {
+        Drain();
+        return result_.out;
+    }
 
     bool Running() {
         Drain();
