@@ -4,6 +4,7 @@
 
 #include "ansicodepage.hpp"
 #include "iconplace.hpp"
+#include "jobgate.hpp"
 #include "jobrules.hpp"
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
@@ -89,5 +90,6 @@ void CTessaroDlg::OnConvert() {
     job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
+    if (!tessaro::MayStartJob(job)) return;
     tessaro::RunJob(*this, tessaro::PlanConversion(job, platform::IsAnsiLeadByte));
 }

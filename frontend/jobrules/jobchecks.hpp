@@ -1,6 +1,6 @@
-// Checks around a conversion job, free of any window system: whether two
-// fields name one file, what the user is asked before text files are
-// replaced, and how the end of each converter is told.
+// Checks before a conversion job starts, free of any window system: whether
+// two fields name one file, and what the user is asked before text files are
+// replaced.
 //
 // Texts are byte strings in the ANSI code page; the caller says which bytes
 // lead a double-byte character. Messages are in code page 936.
@@ -46,19 +46,5 @@ std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job);
 // The Yes/No question asked before anything starts, naming the output files
 // that already exist, one per line.
 std::string ReplaceQuestion(const std::vector<std::string>& existingFiles);
-
-// How one converter of a job ended.
-struct ConverterRun {
-    bool started = false;
-    bool stopped = false;           // ended by the user before it finished
-    unsigned long exitStatus = 0;   // when it ended on its own
-    bool textFileEmpty = false;     // checked after status 0
-};
-
-// The notice for a converter that did not convert: which program, what its
-// end means to the user (and the status), and the file concerned (the data
-// file when that is at fault, else the text file). Empty after a success.
-std::string OutcomeNotice(OutputKind output, std::string_view program, const ConverterRun& run,
-                          std::string_view dataFile, std::string_view textFile);
 
 }  // namespace tessaro

@@ -28,17 +28,54 @@ constexpr std::string_view kWavelengthQuestion =
     "\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb\xba\xf3\xb5\xc4"
     "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
 
-// Pieces of the failure notices, e.g.
-//   "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n" + path
-//   "波长转换失败! lambrec.exe 退出状态 3, 波长文本文件未完成:\n" + path
-constexpr std::string_view kQuantityWord = "\xce\xef\xc0\xed\xc1\xbf";         // "物理量"
-constexpr std::string_view kWavelengthWord = "\xb2\xa8\xb3\xa4";               // "波长"
-constexpr std::string_view kConversionFailed = "\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! ";  // "转换失败! "
-constexpr std::string_view kNotStarted = " \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ";  // " 未能启动, "
-constexpr std::string_view kNotWritten = "\xce\xb4\xc9\xfa\xb3\xc9";             // "未生成"
-constexpr std::string_view kExitStatus = " \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";   // " 退出状态 "
-constexpr std::string_view kTextFile = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe";       // "文本文件"
-constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";            // "未完成"
+// Pieces of the converters' notices, e.g.
+//   "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n" + data file
+//   "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + text file
+//   "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n" + data file
+constexpr std::string_view kQuantityWord = "\xce\xef\xc0\xed\xc1\xbf";                    // "物理量"
+constexpr std::string_view kWavelengthWord = "\xb2\xa8\xb3\xa4";                          // "波长"
+constexpr std::string_view kTextFile = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe";                // "文本文件"
+constexpr std::string_view kFailed = "\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! ";                // "转换失败! "
+constexpr std::string_view kStopped = "\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! ";       // "转换已停止! "
+constexpr std::string_view kNothing = "\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! ";  // "未转换任何数据! "
+constexpr std::string_view kNotStarted = " \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ";           // " 未能启动, "
+constexpr std::string_view kNotWritten = "\xce\xb4\xc9\xfa\xb3\xc9";                      // "未生成"
+constexpr std::string_view kStoppedByUser = " \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd\xa3\xd6\xb9, ";  // " 已被用户停止, "
+constexpr std::string_view kIncomplete = "\xb2\xbb\xcd\xea\xd5\xfb";                      // "不完整"
+constexpr std::string_view kWrote = " \xd0\xb4\xb3\xf6\xb5\xc4";                          // " 写出的"
+// "为空, 数据原文件短于文件头"
+constexpr std::string_view kEmptyShortSource =
+    "\xce\xaa\xbf\xd5, \xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7";
+constexpr std::string_view kExitStatus = " \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";             // " 退出状态 "
+constexpr std::string_view kStatusAfterReason = ", \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";   // ", 退出状态 "
+constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";                     // "未完成"
+
+// What each failure status of the converters means, and which file is at fault.
+struct StatusMeaning {
+    unsigned long status;
+    bool textFileAtFault;            // else the data file
+    std::string_view reason;         // when the text file is at fault, followed by its name ...
+    std::string_view afterTextFile;  // ... and this
+};
+constexpr StatusMeaning kStatusMeanings[] = {
+    // "无法打开数据原文件"
+    {2, false, "\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", ""},
+    // "无法写入" ... "文本文件" " (文件夹不存在或只读, 或就是数据原文件)"
+    {3, true, "\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb",
+     " (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda\xbb\xf2\xd6\xbb\xb6\xc1, "
+     "\xbb\xf2\xbe\xcd\xca\xc7\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe)"},
+    // "数据原文件不是实时数据文件, 或通道数为负"
+    {4, false,
+     "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe, "
+     "\xbb\xf2\xcd\xa8\xb5\xc0\xca\xfd\xce\xaa\xb8\xba",
+     ""},
+    // "数据原文件的格式版本不是 1.2"
+    {5, false, "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe\xb2\xbb\xca\xc7 1.2", ""},
+    // "写入" ... "文本文件" "失败 (例如磁盘已满)"
+    {6, true, "\xd0\xb4\xc8\xeb", "\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa)"},
+    // "读取数据原文件失败"
+    {7, false, "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc", ""},
+};
 
 // Reads a number the way the range fields are read: leading white space, an
 // optional sign, decimal digits; no digits read as 0, and a value outside
@@ -72,12 +109,16 @@ bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
     return false;
 }
 
-JobStep Start(std::string_view converter, std::string arguments, const std::string& file, OutputKind output) {
+JobStep Start(std::string_view converter, std::string arguments, const ConversionJob& job, const std::string& file,
+              OutputKind output) {
     JobStep step;
     step.kind = JobStepKind::StartHidden;
     step.program = std::string(converter);
     step.arguments = std::move(arguments);
     step.file = file;
+    step.dataFile = job.sourceFile;
+    step.startLine = ReadLineNumber(job.startLine);
+    step.lineCount = ReadLineNumber(job.lineCount);
     step.output = output;
     return step;
 }
@@ -242,32 +283,46 @@ std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate 
     notice.message = std::string(kJobNotice) + quantityArgs;
     return {
         notice,
-        Start(kQuantityConverter, quantityArgs, job.quantityFile, OutputKind::Quantity),
-        Start(kWavelengthConverter, wavelengthArgs, job.wavelengthFile, OutputKind::Wavelength),
+        Start(kQuantityConverter, quantityArgs, job, job.quantityFile, OutputKind::Quantity),
+        Start(kWavelengthConverter, wavelengthArgs, job, job.wavelengthFile, OutputKind::Wavelength),
         Question(kQuantityQuestion, job.quantityFile, OutputKind::Quantity, 1, isLead),
         Question(kWavelengthQuestion, job.wavelengthFile, OutputKind::Wavelength, 2, isLead),
     };
 }
 
 JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome) {
-    if (outcome.started && outcome.exitStatus == 0) return question;
-
-    const std::string_view kind = start.output == OutputKind::Wavelength ? kWavelengthWord : kQuantityWord;
-
-    std::string message = std::string(kind) + std::string(kConversionFailed) + start.program;
+    const std::string kind(start.output == OutputKind::Wavelength ? kWavelengthWord : kQuantityWord);
+    const std::string textFile = kind + std::string(kTextFile);
+    std::string message = kind;
+    std::string_view file = start.file;
     if (!outcome.started) {
-        message += std::string(kNotStarted) + std::string(kNotWritten) + std::string(kind) + std::string(kTextFile);
+        message += std::string(kFailed) + start.program + std::string(kNotStarted) + std::string(kNotWritten) + textFile;
+    } else if (outcome.stopped) {
+        message += std::string(kStopped) + start.program + std::string(kStoppedByUser) + textFile + std::string(kIncomplete);
+    } else if (outcome.exitStatus == 0) {
+        if (!outcome.textFileEmpty) return question;
+        message += std::string(kNothing) + start.program + std::string(kWrote) + textFile + std::string(kEmptyShortSource);
+        file = start.dataFile;
     } else {
         char status[24];
         std::snprintf(status, sizeof status, "%lu", outcome.exitStatus);
-        message += std::string(kExitStatus) + status + ", " + std::string(kind) + std::string(kTextFile) +
-                   std::string(kNotFinished);
+        message += std::string(kFailed) + start.program;
+        const StatusMeaning* meaning = nullptr;
+        for (const StatusMeaning& m : kStatusMeanings)
+            if (m.status == outcome.exitStatus) meaning = &m;
+        if (meaning) {
+            message += ' ' + std::string(meaning->reason);
+            if (meaning->textFileAtFault) message += textFile + std::string(meaning->afterTextFile);
+            message += std::string(kStatusAfterReason) + status;
+            if (!meaning->textFileAtFault) file = start.dataFile;
+        } else {
+            // A status no converter gives of itself, such as a crash.
+            message += std::string(kExitStatus) + status + ", " + textFile + std::string(kNotFinished);
+        }
     }
-    message += ":\n" + question.file;
-
     JobStep notice;
     notice.kind = JobStepKind::Notice;
-    notice.message = std::move(message);
+    notice.message = message + ":\n" + std::string(file);
     return notice;
 }
 

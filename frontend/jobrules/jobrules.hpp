@@ -6,6 +6,7 @@
 // code page 936. The functions are pure and keep no state between calls.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,10 @@ struct JobStep {
     // StartHidden: the text file the converter writes; AskThenRun: the file
     // the viewer opens. As the job's field holds it, unquoted.
     std::string file;
+    std::string dataFile;                  // StartHidden: the data file the converter reads
+    // StartHidden: the range as the converter reads its two numbers.
+    std::int32_t startLine = 0;
+    std::int32_t lineCount = 0;
     OutputKind output = OutputKind::None;  // StartHidden, AskThenRun
     // AskThenRun: index (in the plan) of the StartHidden step whose result
     // this question reports. The caller waits for every started converter
@@ -93,15 +98,18 @@ struct JobStep {
 
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead);
 
-// What became of one started converter.
+// How one converter of a job ended.
 struct ConverterOutcome {
     bool started = false;
-    unsigned long exitStatus = 0;  // meaningful when started
+    unsigned long exitStatus = 0;  // when it ended on its own
+    bool stopped = false;          // ended by the user before it finished
+    bool textFileEmpty = false;    // looked at after status 0
 };
 
 // The step to carry out for a question once its converter has ended: the
 // question itself after a success, otherwise a Notice that names the start's
-// program, what went wrong and the question's file.
+// program, what its end means to the user (and the status), and the file
+// concerned: the data file when that is at fault, else the text file.
 JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome);
 
 }  // namespace tessaro
