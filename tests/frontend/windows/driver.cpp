@@ -27,7 +27,18 @@ const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe
 const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
 const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
 const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";
-const std::string kQuantityStatus3 = "物理量转换失败! quanrec.exe 退出状态 3, 物理量文本文件未完成:\n";
+const std::string kReplaceQuestion = "文本文件已存在! 是否替换以下文本文件:\n";
+const std::string kQuantityIsWavelength = "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n";
+const std::string kQuantityIsSource = "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n";
+const std::string kQuantityNotWritable =
+    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+const std::string kWavelengthNotWritable =
+    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+const std::string kQuantityNotRecording =
+    "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
+const std::string kWavelengthNotRecording = "波长转换失败! lambrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
+const std::string kQuantityNothing = "物理量未转换任何数据! quanrec.exe 写出的物理量文本文件为空, 数据原文件短于文件头:\n";
+const std::string kWavelengthNothing = "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n";
 
 constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
 constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
@@ -520,7 +531,7 @@ void SlowConverters() {
 
     box = s.WaitForBox(kConversion, "the quantity outcome");
     Expect(Ended(quantityLog) && Ended(wavelengthLog), "the first question waits for both converters");
-    s.CheckBox(box, kQuantityStatus3 + quantity, "exclamation", name, "a failed quanrec.exe");
+    s.CheckBox(box, kQuantityNotWritable + quantity, "exclamation", name, "a failed quanrec.exe");
     s.Answer(box, IDOK);
     box = s.WaitForBox(kShort, "the wavelength question");
     s.CheckBox(box, kWavelengthQuestion + wavelength, "question", name, "the wavelength question");
@@ -738,6 +749,150 @@ void ChineseJob() {
     s.ExpectEnds("Escape right after a job");
 }
 
+// Output files that already exist are replaced only once the user agrees:
+// No starts nothing and leaves them byte for byte.
+void ReplaceExisting() {
+    const std::string source = g.data + "\\run1.dat";
+    const std::string quantity = g.out + "\\run1pv.txt", wavelength = g.out + "\\run1wl.txt";
+    const std::string refQuantity = g.stage + "\\refpv.txt", refWavelength = g.stage + "\\refwl.txt";
+    const std::string wantQuantity = Reference("quanrec.exe", source + " " + refQuantity + " 0 0", refQuantity);
+    const std::string wantWavelength = Reference("lambrec.exe", source + " " + refWavelength + " 0 0", refWavelength);
+    const std::string earlierQuantity = "earlier quantity results\r\n", earlierWavelength = "earlier wavelength\r\n";
+    WriteFile(quantity, earlierQuantity);
+    WriteFile(wavelength, earlierWavelength);
+
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), g.out);
+    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    const auto before = s.Fields();
+
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND box = s.WaitForBox(kShort, "the replace question");
+    s.CheckBox(box, kReplaceQuestion + quantity + "\n" + wavelength, "question", "Tessaro",
+               "the question naming both existing files");
+    Shot("replace", Union(s.Dialog(), box));
+    s.Answer(box, IDNO);
+    Expect(s.NoBoxFor(1500), "No starts nothing: no job notice follows");
+    Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0, "No starts no converter");
+    Expect(ReadFile(quantity) == earlierQuantity && ReadFile(wavelength) == earlierWavelength,
+           "No leaves both files byte for byte");
+    s.ExpectFields(before, "No leaves every field");
+
+    DeleteFileA(wavelength.c_str());
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    box = s.WaitForBox(kShort, "the replace question for one file");
+    s.CheckBox(box, kReplaceQuestion + quantity, "question", "Tessaro", "the question naming the one existing file");
+    s.Answer(box, IDYES);
+    box = s.WaitForBox(kShort, "the job notice after Yes");
+    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0", "exclamation", "Tessaro", "the job notice");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kConversion, "the quantity question");
+    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
+    Expect(ReadFile(quantity) == wantQuantity, "Yes replaces the quantity file with the conversion");
+    Expect(ReadFile(wavelength) == wantWavelength, "the wavelength file is converted");
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kShort, "the wavelength question");
+    s.Answer(box, IDNO);
+    Expect(s.NoBoxFor(500), "no box after the job");
+    s.ExpectFields(before, "after the job every field is unchanged");
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape right after a job");
+}
+
+// Fields that name one file are refused before anything starts, with the
+// fields named, whatever the spelling; nothing is written.
+void SameFile() {
+    const std::string source = g.data + "\\run1.dat";
+    const std::string quantity = g.out + "\\run1pv.txt", wavelength = g.out + "\\run1wl.txt";
+    const std::string recording = ReadFile(source);
+
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), g.out);
+    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+
+    struct Clash {
+        int field;
+        std::string text, notice, what;
+    };
+    const Clash clashes[] = {
+        {kWavelength, g.out + "/./RUN1pv.TXT", kQuantityIsWavelength + quantity, "both output fields naming one file"},
+        {kQuantity, g.data + "\\..\\data\\RUN1.DAT", kQuantityIsSource + g.data + "\\..\\data\\RUN1.DAT",
+         "the quantity field naming the data file"},
+    };
+    for (const Clash& clash : clashes) {
+        s.Enter(clash.field, clash.text);
+        Expect(s.TextBecomes(clash.field, clash.text), clash.what + ": typed");
+        const auto before = s.Fields();
+        Click(GetDlgItem(s.Dialog(), IDOK));
+        HWND box = s.WaitForBox(kShort, clash.what + ": the refusal");
+        s.CheckBox(box, clash.notice, "exclamation", "Tessaro", clash.what);
+        s.Answer(box, IDOK);
+        Expect(s.NoBoxFor(1500), clash.what + ": no job notice follows");
+        Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0,
+               clash.what + ": no converter starts");
+        Expect(!FileExists(quantity) && !FileExists(wavelength) && ReadFile(source) == recording,
+               clash.what + ": nothing is written");
+        s.ExpectFields(before, clash.what + ": every field stays");
+    }
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape after a refused job");
+}
+
+// Converters that fail or convert nothing are told in plain words, naming
+// the file at fault; none of them offers the viewer.
+void PlainNotices() {
+    const std::string missing = g.stage + "\\no such folder";
+    const std::string notes = g.data + "\\notes.txt", shortData = g.data + "\\short.dat";
+    std::string text;
+    while (text.size() < 4000) text += "2026-12-22 run 1: channel 3 drifting\r\n";
+    WriteFile(notes, text);
+    WriteFile(shortData, ReadFile(g.data + "\\run1.dat").substr(0, 100));
+
+    struct Job {
+        std::string source, folder, quantityNotice, wavelengthNotice, what;
+    };
+    const Job jobs[] = {
+        {g.data + "\\run1.dat", missing, kQuantityNotWritable + missing + "\\run1pv.txt",
+         kWavelengthNotWritable + missing + "\\run1wl.txt", "a missing output folder"},
+        {notes, g.out, kQuantityNotRecording + notes, kWavelengthNotRecording + notes, "a text file as data file"},
+        {shortData, g.out, kQuantityNothing + shortData, kWavelengthNothing + shortData,
+         "a data file shorter than its header"},
+    };
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    for (const Job& job : jobs) {
+        s.Enter(kSource, job.source);
+        Expect(s.TextBecomes(kSource, job.source), job.what + ": source typed");
+        s.Enter(kFolder, job.folder);
+        Expect(s.TextBecomes(kFolder, job.folder), job.what + ": folder typed");
+        const auto before = s.Fields();
+        Click(GetDlgItem(s.Dialog(), IDOK));
+        HWND box = s.WaitForBox(kShort, job.what + ": the job notice");
+        s.Answer(box, IDOK);
+        box = s.WaitForBox(kConversion, job.what + ": the quantity notice");
+        s.CheckBox(box, job.quantityNotice, "exclamation", "Tessaro", job.what + ", quanrec.exe");
+        s.Answer(box, IDOK);
+        box = s.WaitForBox(kShort, job.what + ": the wavelength notice");
+        s.CheckBox(box, job.wavelengthNotice, "exclamation", "Tessaro", job.what + ", lambrec.exe");
+        if (&job == &jobs[2]) Shot("nothing", Union(s.Dialog(), box));
+        s.Answer(box, IDOK);
+        Expect(s.NoBoxFor(1000), job.what + ": no box after the notices");
+        s.ExpectFields(before, job.what + ": every field stays");
+    }
+    Expect(CountProcesses("notepad.exe") == 0, "no viewer was opened");
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape after the notices");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -754,6 +909,7 @@ int main(int argc, char** argv) {
         {"startup", Startup}, {"fields", Fields},   {"range", Range},      {"job_ok", JobWithOk},
         {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters}, {"browse", Browse},
         {"browse_keys", BrowseKeys}, {"chinese", ChineseJob},
+        {"replace", ReplaceExisting}, {"same_file", SameFile}, {"notices", PlainNotices},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end()) {
