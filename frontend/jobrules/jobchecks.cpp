@@ -83,8 +83,9 @@ void AppendNames(std::string_view text, LeadBytePredicate isLead, std::vector<st
     if (!text.empty() && !EndsWithChar(text, '\\', isLead)) TrimLastName(names, isLead);
 }
 
-PathParts FullParts(std::string_view normalised, const PathParts* current, LeadBytePredicate isLead) {
-    const std::string_view n = normalised;
+// The parts of a normalised path, relative ones taken from current (itself
+// full, or null).
+PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead) {
     PathParts parts;
     std::string_view rest = n;
     if (n.size() >= 2 && n[0] == '\\' && n[1] == '\\') {
