@@ -390,6 +390,72 @@ TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
     }
 }
 
+// The data file at full path lengths around MAX_PATH (260), named as the text
+// file in each spelling: refused, and the data file keeps every byte.
+TEST_F(Faults, DataFileWithALongPathAsTheTextFileIsRefused) {
+    const std::string data = Sample(2, 50);
+    // Under Wine the full path is the Unix one behind "Z:".
+    auto windows = [](std::string path) {
+        std::replace(path.begin(), path.end(), '/', '\\');
+        return "Z:" + path;
+    };
+    for (const std::size_t length : {250, 259, 260, 261, 300}) {
+        const std::string top = "L" + std::to_string(length);
+        // Folders of at most 200 characters fill the path up to `length`.
+        std::size_t rest = length - (UnderWine() ? 2 : 0) - (dir_ / top / "d.dat").string().size();
+        fs::path relative = top;
+        for (; rest > 0; rest -= std::min<std::size_t>(rest, 201))
+            relative /= std::string(std::min<std::size_t>(rest, 201) - 1, 'f');
+        relative /= "d.dat";
+        fs::create_directories(Path(relative.parent_path().string()));
+        WriteFile(dir_ / relative, data);
+        const std::string unixPath = (dir_ / relative).string();
+        const std::string absolute = UnderWine() ? windows(unixPath) : unixPath;
+        ASSERT_EQ(absolute.size(), length);
+        const std::string link = top + ".lnk";
+        fs::create_symlink(unixPath, Path(link));
+        struct Case {
+            std::string dataFile, textFile;
+        };
+        std::vector<Case> cases = {{absolute, absolute}, {relative.string(), absolute}, {absolute, relative.string()},
+                                   {absolute, link}};
+        if (UnderWine()) cases.push_back({absolute, "\\\\?\\" + absolute});
+        for (const Case& c : cases) {
+            const Result r = Run({c.dataFile, c.textFile, "0", "0"});
+            EXPECT_EQ(r.status, 3) << length << ": " << c.dataFile << " as " << c.textFile;
+            EXPECT_EQ(r.out, "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
+            EXPECT_TRUE(ReadFile(dir_ / relative) == data) << length << ": " << c.dataFile << " as " << c.textFile;
+        }
+    }
+}
+
+// Two converters started on one text file at once: one writes it, the other
+// is refused before it has changed a byte, and the file holds exactly the
+// output of the one that wrote it.
+TEST_F(Faults, TwoConvertersOnOneTextFile) {
+    const std::string first = Sample(2, 300, 1), second = Sample(2, 300, 2);
+    const std::string firstText = Reference(first, "first"), secondText = Reference(second, "second");
+    WriteFile(Path("t.txt"), "an earlier result");
+    const int firstPipe = MakeFifo(Path("first.fifo")), secondPipe = MakeFifo(Path("second.fifo"));
+    ASSERT_GE(firstPipe, 0);
+    ASSERT_GE(secondPipe, 0);
+    ConverterProcess a = Start({"first.fifo", "t.txt"});
+    ConverterProcess b = Start({"second.fifo", "t.txt"});
+    // The one that holds the text file waits for its header meanwhile.
+    EXPECT_TRUE(WaitUntil([&] { return !a.Running() || !b.Running(); }, 20)) << "neither was refused";
+    EXPECT_EQ(write(firstPipe, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    EXPECT_EQ(write(secondPipe, second.data(), second.size()), static_cast<ssize_t>(second.size()));
+    close(firstPipe);
+    close(secondPipe);
+    const Result ra = a.Wait(), rb = b.Wait();
+    const bool firstWrote = ra.status == 0;
+    const Result& refused = firstWrote ? rb : ra;
+    EXPECT_EQ((firstWrote ? ra : rb).status, 0);
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_EQ(refused.out, "Can not open 't.txt' to write data: it is in use by another program.\n");
+    EXPECT_TRUE(ReadFile(Path("t.txt")) == (firstWrote ? firstText : secondText));
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     convtest::ReadOptions(argc, argv);
