@@ -6,8 +6,37 @@
 
 namespace lambrec {
 
-TextSink::TextSink(std::FILE* file, std::size_t capacity)
-    : file_(file), buffer_(new char[capacity]), pos_(buffer_.get()), end_(buffer_.get() + capacity) {}
+TextSink::TextSink(std::FILE* file, std::size_t chunk)
+    : file_(file),
+      chunk_(chunk),
+      buffer_(static_cast<char*>(::operator new[](kPage + chunk + kMaxReserve, std::align_val_t(kPage)))) {
+    StartAt(0);
+}
+
+void TextSink::StartAt(std::uint64_t fileOffset) {
+    written_ = fileOffset;
+    start_ = pos_ = buffer_.get() + fileOffset % kPage;
+    chunkEnd_ = start_ + (chunk_ - fileOffset % chunk_);
+}
+
+void TextSink::Write(const char* from, std::size_t n) {
+    if (!failed_ && std::fwrite(from, 1, n, file_) != n) failed_ = true;
+}
+
+void TextSink::WriteChunks() {
+    while (pos_ >= chunkEnd_) {
+        Write(start_, static_cast<std::size_t>(chunkEnd_ - start_));
+        written_ += static_cast<std::uint64_t>(chunkEnd_ - start_);
+        start_ = chunkEnd_;
+        chunkEnd_ += chunk_;
+    }
+    // What is left, less than a chunk, moves to the front of the buffer.
+    const std::size_t left = static_cast<std::size_t>(pos_ - start_);
+    const char* from = start_;
+    StartAt(written_);
+    std::memmove(start_, from, left);
+    pos_ += left;
+}
 
 void TextSink::AppendText(std::string_view text) {
     for (char c : text) {
@@ -19,9 +48,9 @@ void TextSink::AppendText(std::string_view text) {
 }
 
 bool TextSink::Flush() {
-    std::size_t n = static_cast<std::size_t>(pos_ - buffer_.get());
-    if (n > 0 && !failed_ && std::fwrite(buffer_.get(), 1, n, file_) != n) failed_ = true;
-    pos_ = buffer_.get();
+    const std::size_t n = static_cast<std::size_t>(pos_ - start_);
+    if (n > 0) Write(start_, n);
+    StartAt(written_ + n);
     if (!failed_ && std::fflush(file_) != 0) failed_ = true;
     return !failed_;
 }

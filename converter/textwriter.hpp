@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -14,17 +15,23 @@
 
 namespace lambrec {
 
-// A large buffer in front of a binary stream. The stream should be unbuffered
-// so that every flush of this buffer is one write of the platform.
+// A page-aligned buffer in front of a binary stream. The stream should be
+// unbuffered: the bytes reach it in writes of exactly `chunk` bytes that end
+// at multiples of `chunk` in the file, and only Flush hands over a shorter
+// piece. After such a piece the next bytes sit at the same offset within a
+// page as in the file, so that the kernel copies between equally aligned
+// addresses.
 class TextSink {
 public:
-    static constexpr std::size_t kDefaultCapacity = std::size_t(1) << 20;
+    static constexpr std::size_t kDefaultChunk = std::size_t(1) << 20;
+    static constexpr std::size_t kMaxReserve = std::size_t(1) << 16;
 
-    explicit TextSink(std::FILE* file, std::size_t capacity = kDefaultCapacity);
+    explicit TextSink(std::FILE* file, std::size_t chunk = kDefaultChunk);
 
-    // Room for at least n more bytes (n <= capacity); may flush first.
+    // Room for at least n more bytes (n <= kMaxReserve); may write a chunk first.
     char* Reserve(std::size_t n) {
-        if (static_cast<std::size_t>(end_ - pos_) < n) Flush();
+        if (pos_ >= chunkEnd_) WriteChunks();
+        static_cast<void>(n);
         return pos_;
     }
     void Commit(char* newPos) { pos_ = newPos; }
@@ -38,10 +45,22 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    static constexpr std::size_t kPage = 4096;
+    struct PageFree {
+        void operator()(char* p) const { ::operator delete[](p, std::align_val_t(kPage)); }
+    };
+
+    void WriteChunks();
+    void Write(const char* from, std::size_t n);
+    void StartAt(std::uint64_t fileOffset);
+
     std::FILE* file_;
-    std::unique_ptr<char[]> buffer_;
+    const std::size_t chunk_;
+    std::unique_ptr<char[], PageFree> buffer_;
+    char* start_;     // first byte not yet handed over, at file offset written_
     char* pos_;
-    char* end_;
+    char* chunkEnd_;  // where the bytes reach the next multiple of chunk_
+    std::uint64_t written_ = 0;
     bool failed_ = false;
 };
 
@@ -58,8 +77,9 @@ std::string TimeText(std::int32_t startTime);
 // The header block, its lines ending in LF (the sink turns them into CR LF).
 std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName);
 
-// Longest record line, and the scratch bytes that a number may write past its end.
-inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 3;
+// Longest record line, and the scratch bytes that a writer may store past its
+// end (a vector writer stores 16 bytes for every number).
+inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 16;
 
 namespace detail {
 
@@ -117,8 +137,9 @@ inline char* WriteSigned(char* p, std::int32_t v) {
     return WriteUnsigned(p, u);
 }
 
-// One record line: Record Time, Counter, one value per channel, CR LF.
-inline char* WriteRecordLine(char* p, const unsigned char* record, int channels, int valueOffset) {
+// One record line: Record Time, Counter, one value per channel, CR LF. The
+// scalar writer, reference for the vector writers.
+inline char* WriteRecordLineScalar(char* p, const unsigned char* record, int channels, int valueOffset) {
     p = WriteSigned(p, RecordTime(record));
     *p++ = '\t';
     p = WriteSigned(p, RecordCounter(record));
@@ -130,5 +151,9 @@ inline char* WriteRecordLine(char* p, const unsigned char* record, int channels,
     *p++ = '\n';
     return p;
 }
+
+// The same line through the fastest writer this processor runs (chosen once,
+// see recordline.hpp); p needs kMaxRecordLine bytes of room.
+char* WriteRecordLine(char* p, const unsigned char* record, int channels, int valueOffset);
 
 }  // namespace lambrec

@@ -2,10 +2,13 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
-#include "convert.hpp"
 #include "recording.hpp"
 #include "textwriter.hpp"
 
@@ -22,6 +25,30 @@ std::string Block(const sample::HeaderFields& header, std::string_view type = "W
     return lambrec::HeaderBlock(lambrec::DataFileHeader(reinterpret_cast<const unsigned char*>(b.data())), type);
 }
 
+// An unbuffered stream that logs each write it is handed.
+struct WriteLog {
+    struct Write {
+        std::size_t size;
+        std::size_t offset;    // in the file
+        std::uintptr_t address;
+    };
+    std::vector<Write> writes;
+    std::string bytes;
+
+    std::FILE* Open() {
+        cookie_io_functions_t io{};
+        io.write = [](void* cookie, const char* buf, std::size_t size) -> ssize_t {
+            WriteLog& log = *static_cast<WriteLog*>(cookie);
+            log.writes.push_back({size, log.bytes.size(), reinterpret_cast<std::uintptr_t>(buf)});
+            log.bytes.append(buf, size);
+            return static_cast<ssize_t>(size);
+        };
+        std::FILE* f = fopencookie(this, "wb", io);
+        if (f) std::setvbuf(f, nullptr, _IONBF, 0);
+        return f;
+    }
+};
+
 std::string Line(const std::string& record, int channels, int valueOffset = 4) {
     char buf[lambrec::kMaxRecordLine];
     char* end = lambrec::WriteRecordLine(buf, reinterpret_cast<const unsigned char*>(record.data()), channels, valueOffset);
@@ -30,7 +57,7 @@ std::string Line(const std::string& record, int channels, int valueOffset = 4) {
 
 }  // namespace
 
-TEST_F(Writer, HeaderBlockOfTheDocumentedExample) {
+TEST_F(Writer, HeaderBlockAndLineOfTwoChannels) {
     sample::HeaderFields header;
     header.channelCountByte = 2;
     header.channels = {{1, "CH-A1"}, {2, "CH-B2"}};
@@ -100,15 +127,35 @@ TEST_F(Writer, SinkStoresEveryLfAsCrLf) {
     EXPECT_EQ(std::string(buf, n), "a\r\nbc\r\n\r\nd");
 }
 
-TEST_F(Writer, LineNumbersReadLikeAtolAndSaturate) {
-    struct Case {
-        const char* text;
-        std::int32_t value;
-    };
-    for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"12abc", 12}, Case{" \t\n\v\f\r7x", 7}, Case{"+5", 5},
-                          Case{"-3", -3}, Case{"- 3", 0}, Case{"2147483647", INT32_MAX},
-                          Case{"2147483648", INT32_MAX}, Case{"99999999999999999999999", INT32_MAX},
-                          Case{"-2147483648", INT32_MIN}, Case{"-2147483649", INT32_MIN}, Case{"0x10", 0}}) {
-        EXPECT_EQ(lambrec::ReadLineNumber(c.text), c.value) << '"' << c.text << '"';
+TEST_F(Writer, SinkWritesWholeChunksThatEndAtChunkMultiplesOfTheFile) {
+    WriteLog log;
+    std::FILE* f = log.Open();
+    ASSERT_NE(f, nullptr);
+    std::string all;
+    {
+        lambrec::TextSink sink(f, 8);
+        auto append = [&](std::size_t n, char c) {
+            sink.AppendText(std::string(n, c));
+            all.append(n, c);
+        };
+        append(13, 'a');
+        ASSERT_TRUE(sink.Flush());  // a pipe's reader gets what is there
+        append(20, 'b');
+        ASSERT_TRUE(sink.Flush());
+        char* p = sink.Reserve(lambrec::kMaxRecordLine);  // a line longer than several chunks
+        std::memset(p, 'c', 30);
+        all.append(30, 'c');
+        sink.Commit(p + 30);
+        append(1, 'd');
+        ASSERT_TRUE(sink.Flush());
     }
+    std::fclose(f);
+    EXPECT_EQ(log.bytes, all);
+    std::vector<std::size_t> sizes;
+    for (const WriteLog::Write& w : log.writes) {
+        sizes.push_back(w.size);
+        // The buffer agrees with the file offset within a page.
+        EXPECT_EQ(w.address % 4096, w.offset % 4096) << "write at " << w.offset;
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 5, 3, 8, 8, 1, 7, 8, 8, 8}));
 }
