@@ -94,7 +94,7 @@ RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset,
         const std::ptrdiff_t got = data.ReadSome(to, room);
         if (got < 0) {
             sink.Flush();
-            return {sink.Failed() ? RecordLoopResult::kWriteFailed : RecordLoopResult::kReadFailed, lines};
+            return {sink.Failed() ? RecordLoopEnd::kWriteFailed : RecordLoopEnd::kReadFailed, lines};
         }
         if (got == 0) break;
         buffer.Filled(static_cast<std::size_t>(got));
@@ -111,11 +111,11 @@ RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset,
         }
         buffer.Consume(static_cast<std::size_t>(skipped + n) * size);
         lines += n;
-        if (sink.Failed()) return {RecordLoopResult::kWriteFailed, lines};
+        if (sink.Failed()) return {RecordLoopEnd::kWriteFailed, lines};
         // A short read is a pipe or the end: let a reader see what has come.
-        if (static_cast<std::size_t>(got) < room && !sink.Flush()) return {RecordLoopResult::kWriteFailed, lines};
+        if (static_cast<std::size_t>(got) < room && !sink.Flush()) return {RecordLoopEnd::kWriteFailed, lines};
     }
-    return {RecordLoopResult::kEnd, lines};
+    return {RecordLoopEnd::kDone, lines};
 }
 
 namespace {
@@ -252,11 +252,11 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     if (const int status = ConvertHeader(data, program, streaming, report, sink, text, channels); status != kSuccess)
         return status;
 
-    RecordLoopResult records{RecordLoopResult::kEnd, 0};
+    RecordLoopResult records{RecordLoopEnd::kDone, 0};
     if (channels) {
         records = ConvertRecords(data, *channels, program.text.valueOffset, range, sink);
-        if (records.end == RecordLoopResult::kWriteFailed) return report.WriteFailed();
-        if (records.end == RecordLoopResult::kReadFailed) return report.ReadFailed();
+        if (records.end == RecordLoopEnd::kWriteFailed) return report.WriteFailed();
+        if (records.end == RecordLoopEnd::kReadFailed) return report.ReadFailed();
     }
     if (!Finish(sink, text)) return report.WriteFailed();
     const std::int64_t bytes = channels ? records.lines * RecordSize(*channels) : 0;

@@ -40,9 +40,11 @@ struct RecordRange {
     std::int32_t count = 0;
 };
 
+enum class RecordLoopEnd { kDone, kReadFailed, kWriteFailed };
+
 struct RecordLoopResult {
-    enum End { kEnd, kReadFailed, kWriteFailed } end;
-    std::int64_t lines;
+    RecordLoopEnd end;
+    std::int64_t lines;  // converted
 };
 
 // Converts the records that follow the header; `data` stands at the first

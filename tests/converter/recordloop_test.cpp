@@ -15,6 +15,7 @@
 #include "recording.hpp"
 
 using lambrec::ByteSource;
+using lambrec::RecordLoopEnd;
 using lambrec::RecordLoopResult;
 
 namespace {
@@ -105,7 +106,7 @@ TEST(RecordLoop, PiecesOfAnySizeGiveTheSameLinesAndOnlyWholeRecords) {
         MemorySource source(records, piece);
         Text text;
         const RecordLoopResult r = Convert(source, text);
-        EXPECT_EQ(r.end, RecordLoopResult::kEnd) << piece;
+        EXPECT_EQ(r.end, RecordLoopEnd::kDone) << piece;
         EXPECT_EQ(r.lines, kCount) << piece;
         EXPECT_TRUE(text.Contents() == expected) << piece;
         EXPECT_FALSE(source.misaligned_) << piece << ": a read buffer address disagrees with the file offset";
@@ -133,7 +134,7 @@ TEST(RecordLoop, ReadFailureKeepsTheWholeRecordsReadBefore) {
     MemorySource source(Records(10), 4096, 3 * kRecordSize + 5);
     Text text;
     const RecordLoopResult r = Convert(source, text);
-    EXPECT_EQ(r.end, RecordLoopResult::kReadFailed);
+    EXPECT_EQ(r.end, RecordLoopEnd::kReadFailed);
     EXPECT_EQ(r.lines, 3);
     EXPECT_EQ(text.Contents(), Line(0) + Line(1) + Line(2));
 }
