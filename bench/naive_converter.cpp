@@ -1,5 +1,7 @@
 // The straightforward converter the benchmark compares against: one fread per
-// record, one sprintf per value, one fwrite per line. Same text as lambrec.
+// record, one sprintf per value, one fwrite per line. It writes the record
+// lines only, the same bytes as lambrec's after its header block, which it
+// leaves out; usage: naive_converter DATA TEXT.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,11 @@
-// Benchmark: converts a generated recording (16 channels, 2,000,000 records by
-// default) and prints records per second, output MB/s, peak memory, and the
-// ratio of the conversion's time to the time cp takes to copy the produced
-// text file. Each figure is the best of several runs in this one process.
+// Benchmark: for recordings of 16, 1 and 127 channels of about 272 MB each,
+// times lambrec against cp and dd of its own text file, the straightforward
+// converter against lambrec, and the Windows build under Wine against the
+// native one. Every repetition runs each command once, in an order that turns
+// by one place from repetition to repetition, so that the two sides of every
+// ratio ran close together; the figures are medians over the repetitions of
+// the times and of the per-repetition ratios. It prints figures and targets
+// and fails only when an output differs, never on timing.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,21 +25,22 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Timing {
-    double seconds = 1e30;
-    double user = 0, system = 0;  // CPU seconds of the fastest run
+    double seconds = 0, user = 0, system = 0;
     long peakKiB = 0;
     int status = -1;
 };
 
-// Runs a command with its output discarded; time and peak resident memory of the child.
-Timing Run(const std::vector<std::string>& command) {
+// Runs a command in `dir` with its standard output discarded: its time, CPU
+// time and peak resident memory.
+Timing Run(const std::vector<std::string>& command, const fs::path& dir) {
     std::vector<char*> argv;
     for (const std::string& s : command) argv.push_back(const_cast<char*>(s.c_str()));
     argv.push_back(nullptr);
+    std::fflush(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+        if (chdir(dir.c_str()) != 0 || !std::freopen("/dev/null", "w", stdout)) _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -50,21 +56,18 @@ Timing Run(const std::vector<std::string>& command) {
     return t;
 }
 
-Timing Best(int runs, const std::vector<std::string>& command, const fs::path& output) {
-    Timing best;
-    for (int i = 0; i < runs; ++i) {
-        fs::remove(output);
-        Timing t = Run(command);
-        if (t.status != 0) {
-            std::fprintf(stderr, "benchmark: %s failed with status %d\n", command[0].c_str(), t.status);
-            std::exit(1);
-        }
-        const long peak = std::max(best.peakKiB, t.peakKiB);
-        if (t.seconds < best.seconds) best = t;
-        best.peakKiB = peak;
-        best.status = 0;
-    }
-    return best;
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool SameFiles(const fs::path& a, const fs::path& b, std::size_t skipA = 0) {
+    std::vector<std::string> cmp{"/usr/bin/cmp", "-s"};
+    if (skipA) cmp.push_back("--ignore-initial=" + std::to_string(skipA) + ":0");
+    cmp.push_back(a.string());
+    cmp.push_back(b.string());
+    return Run(cmp, ".").status == 0;
 }
 
 std::size_t HeaderBlockSize(const fs::path& text) {
@@ -74,55 +77,183 @@ std::size_t HeaderBlockSize(const fs::path& text) {
     return head.find("*End*\r\n") + 7;
 }
 
-}  // namespace
+struct Programs {
+    std::string lambrec, gensample, naive;
+    std::string windowsLambrec, wineRun, winePrefixScript;  // empty without a windows build
+    fs::path winePrefix;
+    bool Wine() const { return !windowsLambrec.empty(); }
+};
 
-int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: run_benchmark LAMBREC GENSAMPLE NAIVE WORKDIR [RECORDS [CHANNELS]]\n");
-        return 2;
+// One timed command of a repetition; `prepare` (not timed) runs before it.
+struct Step {
+    std::string name;
+    std::vector<std::string> command;
+    std::function<void()> prepare;
+    std::vector<Timing> runs;
+
+    std::vector<double> Seconds() const {
+        std::vector<double> v;
+        for (const Timing& t : runs) v.push_back(t.seconds);
+        return v;
     }
-    const std::string lambrec = argv[1], gensample = argv[2], naive = argv[3];
-    const fs::path work = argv[4];
-    const std::string records = argc > 5 ? argv[5] : "2000000";
-    const std::string channels = argc > 6 ? argv[6] : "16";
+    double Median(double Timing::*field) const {
+        std::vector<double> v;
+        for (const Timing& t : runs) v.push_back(t.*field);
+        return ::Median(v);
+    }
+    long PeakKiB() const {
+        long peak = 0;
+        for (const Timing& t : runs) peak = std::max(peak, t.peakKiB);
+        return peak;
+    }
+};
+
+// Median over the repetitions of a / b.
+double RatioMedian(const Step& a, const Step& b) {
+    std::vector<double> r;
+    for (std::size_t i = 0; i < a.runs.size() && i < b.runs.size(); ++i) r.push_back(a.runs[i].seconds / b.runs[i].seconds);
+    return Median(r);
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
+
+bool BenchCase(const Programs& programs, const fs::path& work, int channels, long long records, int repetitions) {
+    fs::remove_all(work);
     fs::create_directories(work);
-    const fs::path data = work / "recording.dat", text = work / "recording.txt";
-    const fs::path copy = work / "copy.txt", naiveText = work / "naive.txt";
-
-    if (Run({gensample, "--seed", "7", "--channels", channels, "--records", records, data.string()}).status != 0) {
+    const fs::path data = work / "recording.dat", text = work / "recording.txt", copy = work / "copy.txt";
+    const fs::path naiveText = work / "naive.txt", wineText = work / "wine.txt";
+    if (Run({programs.gensample, "--seed", "7", "--channels", std::to_string(channels), "--records",
+             std::to_string(records), data.string()},
+            work)
+            .status != 0) {
         std::fprintf(stderr, "benchmark: cannot generate the recording\n");
-        return 1;
+        return false;
     }
-    // Warm the page cache so that every run reads the recording from memory.
-    Best(1, {lambrec, data.string(), text.string()}, text);
+    // Relative names: the Windows build sees the working folder as a drive path.
+    const std::vector<std::string> convert{programs.lambrec, "recording.dat", "recording.txt"};
+    auto removeText = [&] { fs::remove(text); };
+    auto removeCopy = [&] { fs::remove(copy); };
 
-    const int runs = 5;
-    const Timing convert = Best(runs, {lambrec, data.string(), text.string()}, text);
-    const Timing cp = Best(runs, {"/bin/cp", text.string(), copy.string()}, copy);
-    // cp may copy inside the kernel (copy_file_range); dd copies through user space, as lambrec writes.
-    const Timing dd = Best(runs, {"/bin/dd", "if=" + text.string(), "of=" + copy.string(), "bs=1M", "status=none"}, copy);
-    const Timing straightforward = Best(1, {naive, data.string(), naiveText.string()}, naiveText);
+    std::vector<Step> steps;
+    steps.push_back({"lambrec onto its text file", convert, {}, {}});
+    steps.push_back({"lambrec, fresh text file", convert, removeText, {}});
+    steps.push_back({"cp onto the copy", {"/bin/cp", "recording.txt", "copy.txt"}, {}, {}});
+    steps.push_back({"cp, fresh copy", {"/bin/cp", "recording.txt", "copy.txt"}, removeCopy, {}});
+    steps.push_back({"dd bs=1M onto the copy", {"/bin/dd", "if=recording.txt", "of=copy.txt", "bs=1M", "status=none"}, {}, {}});
+    steps.push_back({"straightforward converter", {programs.naive, "recording.dat", "naive.txt"}, {}, {}});
+    if (programs.Wine())
+        steps.push_back({"lambrec.exe under Wine", {programs.wineRun, programs.winePrefix.string(), programs.windowsLambrec,
+                                                    "recording.dat", "wine.txt"},
+                         {},
+                         {}});
+
+    // One untimed round brings the recording into the page cache and makes
+    // every output file exist.
+    for (Step& s : steps) {
+        if (s.prepare) s.prepare();
+        if (Run(s.command, work).status != 0) {
+            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+            return false;
+        }
+    }
+    for (int rep = 0; rep < repetitions; ++rep) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
+            if (s.prepare) s.prepare();
+            s.runs.push_back(Run(s.command, work));
+            if (s.runs.back().status != 0) {
+                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+                return false;
+            }
+        }
+    }
+
+    const Step &convertOnto = steps[0], &convertFresh = steps[1], &cpOnto = steps[2], &cpFresh = steps[3], &dd = steps[4],
+               &naive = steps[5];
+    const bool naiveSame = SameFiles(text, naiveText, HeaderBlockSize(text));
+    const bool wineSame = !programs.Wine() || SameFiles(text, wineText);
 
     const double inMB = static_cast<double>(fs::file_size(data)) / 1e6;
     const double outMB = static_cast<double>(fs::file_size(text)) / 1e6;
-    // The straightforward converter writes the record lines only.
-    const bool identical = Run({"/usr/bin/cmp", "-s", "-i", std::to_string(HeaderBlockSize(text)) + ":0",
-                                text.string(), naiveText.string()}).status == 0;
-    const double n = std::stod(records);
-
-    std::printf("recording:          %s records x %s channels, %.1f MB in, %.1f MB out\n", records.c_str(),
-                channels.c_str(), inMB, outMB);
-    std::printf("lambrec:            %.3f s (best of %d), %.2f M records/s, %.0f MB/s output\n", convert.seconds,
-                runs, n / convert.seconds / 1e6, outMB / convert.seconds);
-    std::printf("lambrec CPU:        %.3f s user, %.3f s system; peak RSS %.2f MiB\n", convert.user, convert.system,
-                static_cast<double>(convert.peakKiB) / 1024);
-    std::printf("cp of the text:     %.3f s (best of %d), %.3f s user, %.3f s system\n", cp.seconds, runs, cp.user,
-                cp.system);
-    std::printf("convert / cp:       %.2f (target: at most 2)\n", convert.seconds / cp.seconds);
-    std::printf("dd bs=1M of it:     %.3f s (best of %d), convert / dd: %.2f\n", dd.seconds, runs,
-                convert.seconds / dd.seconds);
-    std::printf("straightforward:    %.3f s, %.1f times lambrec's time, output %s\n", straightforward.seconds,
-                straightforward.seconds / convert.seconds, identical ? "identical" : "DIFFERENT");
+    std::printf("\n%d channels x %lld records: %.1f MB in, %.1f MB out; medians of %d repetitions\n", channels,
+                records, inMB, outMB, repetitions);
+    for (const Step& s : steps) {
+        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
+                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
+                    static_cast<double>(s.PeakKiB()) / 1024);
+    }
+    const double overCp = RatioMedian(convertOnto, cpOnto), overCpFresh = RatioMedian(convertFresh, cpFresh);
+    const double overDd = RatioMedian(convertOnto, dd), naiveOver = RatioMedian(naive, convertOnto);
+    const double peakMiB = static_cast<double>(std::max(convertOnto.PeakKiB(), convertFresh.PeakKiB())) / 1024;
+    std::printf("  lambrec / cp, existing file:    %5.2f  (target <= 1.2: %s)\n", overCp, Verdict(overCp <= 1.2));
+    std::printf("  lambrec / cp, fresh file:       %5.2f  (target <= 1.2: %s)\n", overCpFresh,
+                Verdict(overCpFresh <= 1.2));
+    std::printf("  lambrec / dd bs=1M:             %5.2f\n", overDd);
+    std::printf("  straightforward / lambrec:      %5.1f  (target >= 8: %s), output %s\n", naiveOver,
+                Verdict(naiveOver >= 8), naiveSame ? "identical" : "DIFFERENT");
+    std::printf("  lambrec peak resident memory:   %5.2f MiB (target <= 8: %s)\n", peakMiB, Verdict(peakMiB <= 8));
+    if (programs.Wine()) {
+        const Step& wine = steps[6];
+        const double wineOver = RatioMedian(wine, convertOnto);
+        std::printf("  Wine / native, wall time:       %5.2f  (target <= 1.3: %s), user %5.2f, output %s\n", wineOver,
+                    Verdict(wineOver <= 1.3), wine.Median(&Timing::user) / convertOnto.Median(&Timing::user),
+                    wineSame ? "identical" : "DIFFERENT");
+    } else {
+        std::printf("  no windows build: Wine / native not measured\n");
+    }
+    std::fflush(stdout);
     fs::remove_all(work);
-    return identical ? 0 : 1;
+    return naiveSame && wineSame;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5 && argc != 7) {
+        std::fprintf(stderr,
+                     "usage: run_benchmark LAMBREC GENSAMPLE NAIVE WORKDIR [WINDOWS_BUILD_DIR WINE_SCRIPTS_DIR]\n"
+                     "  the Windows build's lambrec.exe is run under Wine when it exists;\n"
+                     "  BENCH_REPETITIONS (default 5) sets the repetitions, BENCH_CHANNELS (default 16,1,127) the cases\n");
+        return 2;
+    }
+    auto absolute = [](const char* p) { return fs::absolute(p).string(); };
+    Programs programs{absolute(argv[1]), absolute(argv[2]), absolute(argv[3]), "", "", "", {}};
+    const fs::path work = fs::absolute(argv[4]);
+    if (argc == 7 && *argv[5] && fs::exists(fs::path(argv[5]) / "converter" / "lambrec.exe")) {
+        programs.windowsLambrec = (fs::absolute(argv[5]) / "converter" / "lambrec.exe").string();
+        programs.wineRun = (fs::absolute(argv[6]) / "run.sh").string();
+        programs.winePrefixScript = (fs::absolute(argv[6]) / "prefix.sh").string();
+        programs.winePrefix = work / "wineprefix";
+    }
+    const char* repetitionsText = std::getenv("BENCH_REPETITIONS");
+    const int repetitions = std::max(1, repetitionsText ? std::atoi(repetitionsText) : 5);
+    std::vector<int> cases;
+    const char* channelsText = std::getenv("BENCH_CHANNELS");
+    for (std::string list = channelsText ? channelsText : "16,1,127"; !list.empty();) {
+        const std::size_t comma = list.find(',');
+        cases.push_back(std::atoi(list.substr(0, comma).c_str()));
+        list = comma == std::string::npos ? "" : list.substr(comma + 1);
+    }
+    setenv("TZ", "CST-8", 1);  // both builds show the start time the same way
+
+    if (programs.Wine()) {
+        // A prefix of its own, with its server kept running between the runs.
+        fs::create_directories(work);
+        if (Run({programs.winePrefixScript, "setup", programs.winePrefix.string()}, ".").status != 0) {
+            std::fprintf(stderr, "benchmark: cannot set up the Wine prefix\n");
+            return 1;
+        }
+        setenv("WINEPREFIX", programs.winePrefix.c_str(), 1);
+        Run({"/bin/sh", "-c", "wineserver -p 60"}, ".");
+    }
+    std::printf("Paired runs, each command once per repetition in turning order (TZ=CST-8), every file in the page cache.\n");
+    bool ok = true;
+    for (int channels : cases) {
+        // About 272 MB of records whatever the channel count.
+        const long long records = 272000000LL / (8 + 8LL * channels);
+        ok = BenchCase(programs, work / ("c" + std::to_string(channels)), channels, records, repetitions) && ok;
+    }
+    if (programs.Wine()) Run({programs.winePrefixScript, "cleanup", programs.winePrefix.string()}, ".");
+    fs::remove_all(work);
+    return ok ? 0 : 1;
 }
