@@ -3,8 +3,8 @@
 // that fills up part-way, a file-size limit, files it may not read or write,
 // a data file that vanishes or keeps growing while it is converted, a read
 // error in the middle of the records, a reader that goes away, both
-// converters on one data file, and spellings of the data file as the text
-// file.
+// converters on one data file, two on one text file, and spellings and long
+// paths of the data file as the text file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
