@@ -3,11 +3,14 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ansicodepage.hpp"
 #include "ansitext.hpp"
+#include "jobwatch.hpp"
 #include "msgbox.hpp"
+#include "progress.hpp"
 
 namespace tessaro {
 
@@ -41,6 +44,12 @@ public:
     }
 
     HANDLE Process() const { return m_process; }
+    bool Running() const { return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT; }
+
+    // Ends the program at the user's request; it ends soon after.
+    void Stop() {
+        if (Running() && ::TerminateProcess(m_process, kStoppedStatus)) m_stopRequested = true;
+    }
 
     ConverterOutcome Outcome() const {
         ConverterOutcome outcome;
@@ -48,12 +57,17 @@ public:
         if (m_process && ::GetExitCodeProcess(m_process, &status) && status != STILL_ACTIVE) {
             outcome.started = true;
             outcome.exitStatus = status;
+            // Unless it ended on its own just before it was stopped.
+            outcome.stopped = m_stopRequested && status == kStoppedStatus;
         }
         return outcome;
     }
 
 private:
+    static constexpr UINT kStoppedStatus = ERROR_PROCESS_ABORTED;  // no converter ends with it
+
     HANDLE m_process = nullptr;
+    bool m_stopRequested = false;
 };
 
 StartedProgram StartHidden(HWND owner, const std::string& program, const std::string& arguments) {
@@ -71,34 +85,113 @@ StartedProgram StartHidden(HWND owner, const std::string& program, const std::st
     return StartedProgram(info.hProcess);
 }
 
-bool IsInputMessage(UINT message) {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+bool IsMouseMessage(UINT message) {
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
            (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
            message == WM_NCMOUSELEAVE || message == WM_MOUSEHOVER || message == WM_MOUSELEAVE;
 }
 
-// Waits for every process while the dialog keeps painting. The dialog is
-// disabled, as under a message box, and input that is already queued for it
-// is dropped, so no second job can start meanwhile.
-void WaitForPrograms(HWND dialog, const std::vector<HANDLE>& processes) {
-    std::vector<HANDLE> running;
-    for (HANDLE process : processes)
-        if (process) running.push_back(process);
-    if (running.empty()) return;
+bool IsNonClientMouseMessage(UINT message) {
+    return (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
+           message == WM_NCMOUSELEAVE;
+}
 
-    const HWND focus = ::GetFocus();
-    const bool wasEnabled = ::EnableWindow(dialog, FALSE) == FALSE;
+// Input to the dialog that still gets through while the converters run: what
+// can ask to stop them. The dialog's frame (the close box, the window menu,
+// moving and minimising), the Cancel button, and Alt+F4; Escape is taken by
+// the wait itself. Everything else is dropped, so that no second job starts.
+bool PassesWhileRunning(const MSG& message, HWND dialog) {
+    if (IsNonClientMouseMessage(message.message)) return message.hwnd == dialog;
+    if (IsMouseMessage(message.message)) return message.hwnd == ::GetDlgItem(dialog, IDCANCEL);
+    if (message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP) return message.wParam == VK_F4;
+    return message.message < WM_KEYFIRST || message.message > WM_KEYLAST;
+}
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Tells the job's progress in the dialog's caption, behind a wait cursor,
+// and puts both back when the job ends.
+class ProgressDisplay {
+public:
+    ProgressDisplay(HWND dialog, JobWatch watch)
+        : m_dialog(dialog), m_ownCaption(WindowText(dialog)), m_watch(std::move(watch)),
+          m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
+        ShowWaitCursor();
+    }
+    ~ProgressDisplay() {
+        ::SetWindowTextA(m_dialog, m_ownCaption.c_str());
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    }
+    ProgressDisplay(const ProgressDisplay&) = delete;
+    ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+
+    // Looks at the job when it is time; how long until the next look.
+    DWORD Update(const std::vector<bool>& running) {
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= m_nextLook) {
+            const std::string caption = m_watch.Caption(m_ownCaption, running);
+            if (caption != m_shown) ::SetWindowTextA(m_dialog, caption.c_str());
+            m_shown = caption;
+            m_nextLook = now + kLookPeriodMs;
+        }
+        return static_cast<DWORD>(m_nextLook - now);
+    }
+
+    // Over the dialog the wait cursor, also where a field would set its own.
+    void ShowWaitCursor() const { ::SetCursor(m_waitCursor); }
+
+private:
+    HWND m_dialog;
+    std::string m_ownCaption;
+    std::string m_shown;
+    JobWatch m_watch;
+    HCURSOR m_waitCursor;
+    ULONGLONG m_nextLook = 0;
+};
+
+// The look at the job's files: the data file, range and text files of the
+// plan's converters that started.
+JobWatch WatchOf(const std::vector<JobStep>& plan, const std::vector<std::size_t>& steps) {
+    std::vector<std::string> textFiles;
+    for (std::size_t step : steps) textFiles.push_back(plan[step].file);
+    const JobStep& first = plan[steps.front()];
+    return JobWatch(first.dataFile, first.startLine, first.lineCount, std::move(textFiles));
+}
+
+// Waits for every started converter while the dialog keeps painting and its
+// caption tells how far the job has come. While they run, Escape, Cancel and
+// the close box (through the dialog's Cancel handling, which asks control)
+// ask whether to stop them; Yes stops those still running.
+void WaitForConverters(HWND dialog, const std::vector<JobStep>& plan, std::vector<StartedProgram>& started,
+                       JobControl& control) {
+    std::vector<std::size_t> steps;
+    for (std::size_t i = 0; i < started.size(); ++i)
+        if (started[i].Process()) steps.push_back(i);
+    if (steps.empty()) return;
+
+    ProgressDisplay display(dialog, WatchOf(plan, steps));
+    control.BeginWait();
     bool quit = false;
     int quitCode = 0;
-    while (!running.empty()) {
-        const auto count = static_cast<DWORD>(running.size());
-        const DWORD woken = ::MsgWaitForMultipleObjects(count, running.data(), FALSE, INFINITE, QS_ALLINPUT);
-        if (woken < WAIT_OBJECT_0 + count) {
-            running.erase(running.begin() + static_cast<std::ptrdiff_t>(woken - WAIT_OBJECT_0));
-            continue;
+    for (;;) {
+        std::vector<bool> running;
+        std::vector<HANDLE> waitFor;
+        for (std::size_t step : steps) {
+            running.push_back(started[step].Running());
+            if (running.back()) waitFor.push_back(started[step].Process());
         }
-        if (woken != WAIT_OBJECT_0 + count) break;  // wait failed: nothing more to wait for
+        if (waitFor.empty()) break;
+        const DWORD untilLook = display.Update(running);
+        const auto count = static_cast<DWORD>(waitFor.size());
+        const DWORD woken =
+            ::MsgWaitForMultipleObjectsEx(count, waitFor.data(), untilLook, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        if (woken == WAIT_FAILED) break;  // nothing more to wait for
+        if (woken != WAIT_OBJECT_0 + count) continue;  // a converter ended, or time to look
+
         MSG message;
         while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) {
@@ -106,15 +199,23 @@ void WaitForPrograms(HWND dialog, const std::vector<HANDLE>& processes) {
                 quitCode = static_cast<int>(message.wParam);
                 continue;
             }
-            if (IsInputMessage(message.message) &&
-                (message.hwnd == dialog || ::IsChild(dialog, message.hwnd)))
-                continue;
+            if (message.hwnd == dialog || ::IsChild(dialog, message.hwnd)) {
+                if (IsMouseMessage(message.message)) display.ShowWaitCursor();
+                if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) control.RequestStop();
+                if (!PassesWhileRunning(message, dialog)) continue;
+            }
             ::TranslateMessage(&message);
             ::DispatchMessageA(&message);
         }
+        if (!control.TakeStopRequest()) continue;
+        const bool stop =
+            platform::AfxMessageBox(std::string(kStopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        control.TakeStopRequest();  // asked again while the question was open
+        // Both at once; one that ended on its own meanwhile is told as it ended.
+        if (stop)
+            for (std::size_t step : steps) started[step].Stop();
     }
-    if (wasEnabled) ::EnableWindow(dialog, TRUE);
-    if (focus && ::IsWindow(focus)) ::SetFocus(focus);
+    control.EndWait();
     if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
 }
 
@@ -135,7 +236,7 @@ void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
 
 }  // namespace
 
-void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan) {
+void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan, JobControl& control) {
     const std::string folder = ProgramFolder();
     const std::string systemFolder = SystemFolder();
     std::vector<StartedProgram> started(plan.size());
@@ -152,9 +253,7 @@ void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan) {
             break;
         case JobStepKind::AskThenRun: {
             if (!waited) {
-                std::vector<HANDLE> processes;
-                for (const StartedProgram& program : started) processes.push_back(program.Process());
-                WaitForPrograms(dialog.m_hWnd, processes);
+                WaitForConverters(dialog.m_hWnd, plan, started, control);
                 waited = true;
             }
             JobStep shown = step;

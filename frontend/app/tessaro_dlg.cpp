@@ -83,7 +83,18 @@ void CTessaroDlg::OnRangeChange() {
     SetDlgItemText(IDC_LINE_COUNT, check.replacement);
 }
 
+// Cancel, Escape and the close box end the program, unless converters run:
+// then the job asks whether to stop them.
+void CTessaroDlg::OnCancel() {
+    if (m_job.ConvertersRunning()) {
+        m_job.RequestStop();
+        return;
+    }
+    CDialogEx::OnCancel();
+}
+
 void CTessaroDlg::OnConvert() {
+    if (m_job.ConvertersRunning()) return;  // one job at a time
     tessaro::ConversionJob job;
     job.sourceFile = GetDlgItemText(IDC_SOURCE_FILE);
     job.quantityFile = GetDlgItemText(IDC_PV_FILE);
@@ -91,5 +102,5 @@ void CTessaroDlg::OnConvert() {
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
     if (!tessaro::MayStartJob(job)) return;
-    tessaro::RunJob(*this, tessaro::PlanConversion(job, platform::IsAnsiLeadByte));
+    tessaro::RunJob(*this, tessaro::PlanConversion(job, platform::IsAnsiLeadByte), m_job);
 }

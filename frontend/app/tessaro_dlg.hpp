@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialog.hpp"
+#include "jobrunner.hpp"
 
 class CTessaroDlg : public platform::CDialogEx {
 public:
@@ -13,6 +14,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnCancel() override;
 
     void OnPaint();
     HCURSOR OnQueryDragIcon();
@@ -25,4 +27,5 @@ private:
     static const platform::MessageMap kMessageMap;
 
     HICON m_hAppIcon;
+    tessaro::JobControl m_job;
 };

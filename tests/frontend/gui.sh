@@ -59,6 +59,9 @@ setup)
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
      "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
+  # A data file that never ends: a pipe whose writer, started by each run,
+  # stays silent.
+  mkfifo "$kit/endless.dat"
   use_wine
   timeout 120 wineboot -i >/dev/null 2>&1
   timeout 60 wineserver -w
@@ -66,6 +69,8 @@ setup)
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
   # The caption buttons' glyphs.
   cp /usr/share/wine/fonts/marlett.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+  # Drive D: as a user's data drive, for pictures that show no build path.
+  ln -sfn "$state/drive-d" "$prefix/dosdevices/d:"
   timeout 60 wineserver -w
   ;;
 reference)
@@ -77,7 +82,11 @@ run)
   scenario=$3
   use_wine
   stage=$state/stage/$scenario
-  rm -rf "$stage"
+  rm -rf "$stage" "$state/drive-d"
+  mkdir -p "$state/drive-d"
+  # Held open without a byte, so that a converter reading the pipe waits.
+  sleep 600 >"$kit/endless.dat" 2>/dev/null </dev/null &
+  writer=$!
   mkdir -p "$state/stage"
   # Screenshots on request: the driver writes NAME.req holding WxH+X+Y and
   # waits for NAME.done; NAME.png is the picture, NAME.bmp the same for the
@@ -100,7 +109,7 @@ run)
   timeout 240 wine "$kit/tessaro_driver.exe" "$scenario" "$(winpath "$kit")" "$(winpath "$stage")" "$(winpath "$shots")"
   status=$?
   set -e
-  kill $watcher 2>/dev/null || true
+  kill $watcher $writer 2>/dev/null || true
   # Nothing a scenario started outlives it.
   timeout 30 wineserver -k 2>/dev/null || true
   exit $status

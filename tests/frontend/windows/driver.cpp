@@ -100,6 +100,18 @@ int DataLines(const std::string& text) {
     return lines;
 }
 
+const std::string kRunning = kCaption + " - 转换中 ";
+
+bool ShowsProgress(HWND dialog) { return WindowText(dialog).rfind(kRunning, 0) == 0; }
+
+// The percentage the caption shows, or -1.
+int CaptionPercent(const std::string& caption) {
+    if (caption.rfind(kRunning, 0) != 0 || caption.size() < kRunning.size() + 2 || caption.back() != '%') return -1;
+    const std::string digits = caption.substr(kRunning.size(), caption.size() - kRunning.size() - 1);
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(digits);
+}
+
 class Session {
 public:
     explicit Session(const std::string& exe) : m_program(exe, g.work) {
@@ -517,7 +529,7 @@ void SlowConverters() {
     const std::string quantityLog = folder + "\\quanrec.log", wavelengthLog = folder + "\\lambrec.log";
     Require(WaitUntil([&] { return FileExists(quantityLog) && FileExists(wavelengthLog); }, kShort), "both converters start");
     Sleep(300);
-    Expect(!IsWindowEnabled(s.Dialog()), "the dialog takes no input while the converters run");
+    Expect(ShowsProgress(s.Dialog()), "the caption shows the job running");
     DWORD_PTR ignored = 0;
     Expect(SendMessageTimeoutA(s.Dialog(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored) != 0,
            "the dialog answers messages while it waits");
@@ -895,6 +907,250 @@ void PlainNotices() {
     s.ExpectEnds("Escape after the notices");
 }
 
+
+// Stand-in converters that take their time, beside a copy of Tessaro.exe in
+// a folder of their own; each writes copied's bytes in pieces when copied is
+// given. The converters' logs are <folder>\quanrec.log and lambrec.log.
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied) {
+    const std::string folder = g.stage + "\\" + name;
+    MakeFolder(folder);
+    CopyInto(g.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
+    CopyInto(g.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
+    CopyInto(g.kit + "\\fakeconv.exe", folder + "\\lambrec.exe");
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", std::to_string(delayMs).c_str());
+    SetEnvironmentVariableA("TESSARO_FAKE_COPY", copied.empty() ? nullptr : copied.c_str());
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_LAMBREC", "0");
+    return folder;
+}
+
+// Fills in the job and starts it: the notice is answered, the converters run.
+void StartJob(Session& s, const std::string& source, const std::string& folder) {
+    EnterJob(s, source, folder, "the job");
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+}
+
+// The caption tells how far the job has come, changing several times a
+// second while the converters write, and gets its own text back before the
+// first question.
+void Progress() {
+    // The real converters' file for start line 4 and 30 lines, which the
+    // stand-ins write in pieces over six seconds.
+    const std::string source = g.data + "\\run1.dat";
+    const std::string reference = g.stage + "\\refwl.txt";
+    const std::string want = Reference("lambrec.exe", source + " " + reference + " 4 30", reference);
+    Require(DataLines(want) == 30, "the reference holds 30 record lines");
+    const std::string folder = StageFakeConverters("progress", 6000, reference);
+    const std::string wavelength = g.out + "\\run1wl.txt";
+
+    Session s(folder + "\\Tessaro.exe");
+    s.Restore();
+    s.Enter(kCount, "30");
+    s.Enter(kStart, "4");
+    Expect(s.TextBecomes(kStart, "4") && s.TextBecomes(kCount, "30") && s.NoBoxFor(500), "range 4, 30 accepted");
+    StartJob(s, source, g.out);
+
+    std::vector<std::string> captions;
+    HWND box = nullptr;
+    const ULONGLONG start = GetTickCount64();
+    while (!(box = FindMessageBox(s.Process().Id(), s.Dialog())) && GetTickCount64() - start < kConversion) {
+        const std::string caption = WindowText(s.Dialog());
+        if (captions.empty() || captions.back() != caption) captions.push_back(caption);
+        Sleep(40);
+    }
+    Require(box != nullptr, "the first question appears");
+    std::vector<int> percents;
+    for (const std::string& caption : captions)
+        if (caption != kCaption) percents.push_back(CaptionPercent(caption));
+    bool wellFormed = !percents.empty(), rising = true;
+    for (std::size_t i = 0; i < percents.size(); ++i) {
+        wellFormed = wellFormed && percents[i] >= 0 && percents[i] <= 99;
+        rising = rising && (i == 0 || percents[i] > percents[i - 1]);
+    }
+    Expect(wellFormed, "while the job runs the caption reads \"" + Shown(kRunning) + "N%\", N below 100: \"" +
+                           Shown(captions.size() > 1 ? captions[1] : "") + "\"");
+    Expect(rising, "the percentage only grows");
+    // Twenty pieces in six seconds: a caption that changed once a second
+    // would show six figures.
+    Expect(percents.size() >= 10, std::to_string(percents.size()) + " figures shown, at least ten");
+    Expect(!percents.empty() && percents.back() >= 80, "the last figure is near the end");
+    Expect(WindowText(s.Dialog()) == kCaption, "the caption has its own text at the first question");
+    s.CheckBox(box, kQuantityQuestion + g.out + "\\run1pv.txt", "question", "Tessaro", "the quantity question");
+    s.Answer(box, IDNO);
+    s.Answer(s.WaitForBox(kShort, "the wavelength question"), IDNO);
+    Expect(ReadFile(wavelength) == want, "the stand-in wrote the whole file");
+    Expect(WindowText(s.Dialog()) == kCaption, "the caption keeps its own text after the job");
+    Click(GetDlgItem(s.Dialog(), IDCANCEL));
+    s.ExpectEnds("the Cancel button after the job");
+}
+
+// The ways a user asks to end the program, which while converters run ask
+// whether to stop them instead.
+struct EndRequest {
+    std::string what;
+    void (*ask)(Session&);
+};
+
+void CloseBox(Session& s) {
+    RECT frame{};
+    GetWindowRect(s.Dialog(), &frame);
+    const int size = GetSystemMetrics(SM_CYCAPTION);
+    const POINT at{frame.right - GetSystemMetrics(SM_CXFRAME) - size / 2, frame.top + GetSystemMetrics(SM_CYFRAME) + size / 2};
+    PostMessageA(s.Dialog(), WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(at.x, at.y));
+    POINT client = at;
+    ScreenToClient(s.Dialog(), &client);
+    PostMessageA(s.Dialog(), WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+}
+
+const EndRequest kEndRequests[] = {
+    {"Escape", [](Session& s) { PressKey(s.Field(kSource), VK_ESCAPE); }},
+    {"the Cancel button", [](Session& s) { Click(GetDlgItem(s.Dialog(), IDCANCEL)); }},
+    {"the close box", CloseBox},
+    {"a close from the taskbar", [](Session& s) { PostMessageA(s.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+};
+
+std::string StoppedNotice(bool quantity, const std::string& file) {
+    return quantity ? "物理量转换已停止! quanrec.exe 已被用户停止, 物理量文本文件不完整:\n" + file
+                    : "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + file;
+}
+
+const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后文本文件不完整";
+
+// Asks to end the program while the converters run: the stop question.
+HWND AskToStop(Session& s, const EndRequest& request) {
+    request.ask(s);
+    HWND box = s.WaitForBox(kShort, request.what + ": the stop question");
+    s.CheckBox(box, kStopQuestion, "question", "Tessaro", request.what + ": the stop question");
+    return box;
+}
+
+// Answers No and then Yes to the stop question: both converters end at once,
+// both notices say they were stopped, and the dialog is as it was.
+void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity,
+                    const std::string& wavelength, const std::map<int, std::string>& fields) {
+    Require(WaitUntil([&] { return ShowsProgress(s.Dialog()); }, kShort), request.what + ": the job runs");
+    s.Answer(AskToStop(s, request), IDNO);
+    Expect(s.NoBoxFor(700) && CountProcesses("quanrec.exe") == 1 && CountProcesses("lambrec.exe") == 1 &&
+               ShowsProgress(s.Dialog()),
+           request.what + ", No: the converters go on");
+    s.Answer(AskToStop(s, request), IDYES);
+    HWND box = s.WaitForBox(kShort, request.what + ", Yes: the quantity notice");
+    Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0,
+           request.what + ", Yes: both converters have ended");
+    s.CheckBox(box, StoppedNotice(true, quantity), "exclamation", "Tessaro", request.what + ": the quantity notice");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kShort, request.what + ": the wavelength notice");
+    s.CheckBox(box, StoppedNotice(false, wavelength), "exclamation", "Tessaro", request.what + ": the wavelength notice");
+    s.Answer(box, IDOK);
+    Expect(s.NoBoxFor(700), request.what + ": no more boxes");
+    Expect(IsWindowVisible(s.Dialog()) && WindowText(s.Dialog()) == kCaption,
+           request.what + ": the dialog stays open with its own caption");
+    s.ExpectFields(fields, request.what + ": every field is unchanged");
+}
+
+// Each way of ending the program stops a running job after a question;
+// once no job runs, it ends the program again.
+void StopJob() {
+    const std::string folder = StageFakeConverters("stop", 120000, "");
+    const std::string source = g.data + "\\run1.dat";
+    const std::string quantity = g.out + "\\run1pv.txt", wavelength = g.out + "\\run1wl.txt";
+    {
+        Session s(folder + "\\Tessaro.exe");
+        s.Restore();
+        for (const EndRequest& request : kEndRequests) {
+            StartJob(s, source, g.out);
+            StopRunningJob(s, request, quantity, wavelength, s.Fields());
+            const std::vector<std::string> runs = Lines(ReadFile(folder + "\\lambrec.log"));
+            Expect(!runs.empty() && runs.back().rfind("start", 0) == 0, request.what + ": lambrec never got to its end");
+        }
+        Click(GetDlgItem(s.Dialog(), IDCANCEL));
+        s.ExpectEnds("the Cancel button once no job runs");
+    }
+
+    // A converter that ends on its own while the question is open is told as
+    // it ended.
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_QUANREC", "2000");
+    Session s(folder + "\\Tessaro.exe");
+    s.Restore();
+    StartJob(s, source, g.out);
+    HWND box = AskToStop(s, kEndRequests[0]);
+    Expect(WaitUntil([&] { return CountProcesses("quanrec.exe") == 0; }, kShort), "quanrec ends while the question is open");
+    s.Answer(box, IDYES);
+    box = s.WaitForBox(kShort, "the quantity question");
+    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "a converter that finished is told so");
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kShort, "the wavelength notice");
+    s.CheckBox(box, StoppedNotice(false, wavelength), "exclamation", "Tessaro", "the stopped one as stopped");
+    s.Answer(box, IDOK);
+    Expect(s.NoBoxFor(700), "the job is over");
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape once no job runs");
+}
+
+// A data file that never ends, a pipe whose writer stays silent: the caption
+// tells the amount written and the time, and the job is stopped as any.
+void StopEndlessJob() {
+    const std::string source = g.kit + "\\endless.dat";
+    const std::string quantity = g.out + "\\endlesspv.txt", wavelength = g.out + "\\endlesswl.txt";
+    Session s(g.app + "\\Tessaro.exe");
+    s.Restore();
+    StartJob(s, source, g.out);
+    const std::string amount = kRunning + "已写 0 KB, 用时 0:0";
+    Expect(WaitUntil([&] { return WindowText(s.Dialog()).rfind(amount, 0) == 0; }, kShort),
+           "the caption tells the amount written and the time: \"" + Shown(WindowText(s.Dialog())) + "\"");
+    Expect(WaitUntil([&] { return WindowText(s.Dialog()) == amount + "3"; }, kShort), "the time goes on");
+    StopRunningJob(s, kEndRequests[3], quantity, wavelength, s.Fields());
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape once no job runs");
+}
+
+// The README's pictures, from a folder as a user has it: drive D: is a
+// folder of the test's (gui.sh maps it), and no path of the build shows.
+void Screenshots() {
+    const std::string folder = "D:\\测量\\2026-12", source = folder + "\\run1.dat";
+    MakeFolder("D:\\测量");
+    MakeFolder(folder);
+    CopyInto(g.kit + "\\run1.dat", source);
+    const std::string reference = g.stage + "\\refwl.txt";
+    Reference("lambrec.exe", source + " " + reference + " 0 0", reference);
+    const std::string programs = StageFakeConverters("screenshots", 8000, reference);
+
+    Session s(programs + "\\Tessaro.exe");
+    s.Restore();
+    Paste(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source entered");
+    Paste(s.Field(kFolder), folder);
+    s.ExpectText(kWavelength, folder + "\\run1wl.txt", "wavelength file named");
+    RECT area{};
+    GetWindowRect(s.Dialog(), &area);
+    InflateRect(&area, 8, 8);
+    Shot("tessaro-dialog", area);
+
+    s.Enter(kStart, "7");  // one keystroke: each would be checked
+    HWND box = s.WaitForBox(kShort, "the range rejection");
+    Shot("tessaro-range", Union(s.Dialog(), box));
+    s.Answer(box, IDOK);
+    s.Enter(kStart, "0");
+    s.Enter(kCount, "0");
+    Expect(s.TextBecomes(kStart, "0") && s.TextBecomes(kCount, "0") && s.NoBoxFor(500), "the whole recording");
+
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+    Expect(WaitUntil([&] { return CaptionPercent(WindowText(s.Dialog())) >= 30; }, kShort), "the job is under way");
+    Shot("tessaro-running", area);
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    box = s.WaitForBox(kShort, "the stop question");
+    Shot("tessaro-stop", Union(s.Dialog(), box));
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kConversion, "the quantity question");
+    Shot("tessaro-question", Union(s.Dialog(), box));
+    s.Answer(box, IDNO);
+    s.Answer(s.WaitForBox(kShort, "the wavelength question"), IDNO);
+    Click(GetDlgItem(s.Dialog(), IDCANCEL));
+    s.ExpectEnds("the Cancel button");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -912,6 +1168,7 @@ int main(int argc, char** argv) {
         {"job_enter", JobWithEnter}, {"missing", MissingConverter}, {"slow", SlowConverters}, {"browse", Browse},
         {"browse_keys", BrowseKeys}, {"chinese", ChineseJob},
         {"replace", ReplaceExisting}, {"same_file", SameFile}, {"notices", PlainNotices},
+        {"progress", Progress}, {"stop", StopJob}, {"stop_endless", StopEndlessJob}, {"screenshots", Screenshots},
     };
     const auto found = scenarios.find(scenario);
     if (found == scenarios.end()) {

@@ -1,6 +1,8 @@
 // Stand-in converter, installed as quanrec.exe or lambrec.exe. Logs its
 // arguments and its end to <name>.log beside itself, writes its text file
-// after TESSARO_FAKE_DELAY_MS and exits with TESSARO_FAKE_EXIT_<NAME>.
+// after TESSARO_FAKE_DELAY_MS (or TESSARO_FAKE_DELAY_MS_<NAME>) and exits with TESSARO_FAKE_EXIT_<NAME>. With
+// TESSARO_FAKE_COPY naming a file, it writes that file's bytes instead, in
+// pieces spread over the delay, as a converter writes as it goes.
 #include <windows.h>
 
 #include <cctype>
@@ -11,7 +13,7 @@
 namespace {
 
 std::string Env(const std::string& name) {
-    char value[64] = {};
+    char value[MAX_PATH * 2] = {};
     const DWORD length = GetEnvironmentVariableA(name.c_str(), value, sizeof value);
     return length > 0 && length < sizeof value ? std::string(value, length) : std::string();
 }
@@ -42,8 +44,26 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) line += std::string("\t") + argv[i];
     Append(log, line + "\n");
 
-    Sleep(static_cast<DWORD>(std::atoi(Env("TESSARO_FAKE_DELAY_MS").c_str())));
-    if (argc > 2) Append(argv[2], "fake " + name + "\r\n");
+    const std::string ownDelay = Env("TESSARO_FAKE_DELAY_MS_" + upper);
+    const auto delay = static_cast<DWORD>(std::atoi((ownDelay.empty() ? Env("TESSARO_FAKE_DELAY_MS") : ownDelay).c_str()));
+    const std::string copied = Env("TESSARO_FAKE_COPY");
+    if (argc > 2 && !copied.empty()) {
+        std::string text;
+        if (std::FILE* from = std::fopen(copied.c_str(), "rb")) {
+            char chunk[4096];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, from)) > 0;) text.append(chunk, n);
+            std::fclose(from);
+        }
+        constexpr std::size_t kPieces = 20;
+        for (std::size_t i = 0; i < kPieces; ++i) {
+            Sleep(delay / kPieces);
+            const std::size_t from = text.size() * i / kPieces, to = text.size() * (i + 1) / kPieces;
+            Append(argv[2], text.substr(from, to - from));
+        }
+    } else {
+        Sleep(delay);
+        if (argc > 2) Append(argv[2], "fake " + name + "\r\n");
+    }
     Append(log, "end\n");
     return std::atoi(Env("TESSARO_FAKE_EXIT_" + upper).c_str());
 }
