@@ -85,15 +85,14 @@ StartedProgram StartHidden(HWND owner, const std::string& program, const std::st
     return StartedProgram(info.hProcess);
 }
 
-bool IsMouseMessage(UINT message) {
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
-           message == WM_NCMOUSELEAVE || message == WM_MOUSEHOVER || message == WM_MOUSELEAVE;
-}
-
 bool IsNonClientMouseMessage(UINT message) {
     return (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
            message == WM_NCMOUSELEAVE;
+}
+
+bool IsMouseMessage(UINT message) {
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSEHOVER ||
+           message == WM_MOUSELEAVE || IsNonClientMouseMessage(message);
 }
 
 // Input to the dialog that still gets through while the converters run: what
@@ -107,23 +106,17 @@ bool PassesWhileRunning(const MSG& message, HWND dialog) {
     return message.message < WM_KEYFIRST || message.message > WM_KEYLAST;
 }
 
-std::string WindowText(HWND window) {
-    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // Tells the job's progress in the dialog's caption, behind a wait cursor,
 // and puts both back when the job ends.
 class ProgressDisplay {
 public:
-    ProgressDisplay(HWND dialog, JobWatch watch)
-        : m_dialog(dialog), m_ownCaption(WindowText(dialog)), m_watch(std::move(watch)),
+    ProgressDisplay(platform::CWnd& dialog, JobWatch watch)
+        : m_dialog(dialog), m_ownCaption(dialog.GetWindowText()), m_watch(std::move(watch)),
           m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
         ShowWaitCursor();
     }
     ~ProgressDisplay() {
-        ::SetWindowTextA(m_dialog, m_ownCaption.c_str());
+        m_dialog.SetWindowText(m_ownCaption);
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     }
     ProgressDisplay(const ProgressDisplay&) = delete;
@@ -134,7 +127,7 @@ public:
         const ULONGLONG now = ::GetTickCount64();
         if (now >= m_nextLook) {
             const std::string caption = m_watch.Caption(m_ownCaption, running);
-            if (caption != m_shown) ::SetWindowTextA(m_dialog, caption.c_str());
+            if (caption != m_shown) m_dialog.SetWindowText(caption);
             m_shown = caption;
             m_nextLook = now + kLookPeriodMs;
         }
@@ -145,7 +138,7 @@ public:
     void ShowWaitCursor() const { ::SetCursor(m_waitCursor); }
 
 private:
-    HWND m_dialog;
+    platform::CWnd& m_dialog;
     std::string m_ownCaption;
     std::string m_shown;
     JobWatch m_watch;
@@ -166,14 +159,15 @@ JobWatch WatchOf(const std::vector<JobStep>& plan, const std::vector<std::size_t
 // caption tells how far the job has come. While they run, Escape, Cancel and
 // the close box (through the dialog's Cancel handling, which asks control)
 // ask whether to stop them; Yes stops those still running.
-void WaitForConverters(HWND dialog, const std::vector<JobStep>& plan, std::vector<StartedProgram>& started,
-                       JobControl& control) {
+void WaitForConverters(platform::CWnd& window, const std::vector<JobStep>& plan,
+                       std::vector<StartedProgram>& started, JobControl& control) {
     std::vector<std::size_t> steps;
     for (std::size_t i = 0; i < started.size(); ++i)
         if (started[i].Process()) steps.push_back(i);
     if (steps.empty()) return;
 
-    ProgressDisplay display(dialog, WatchOf(plan, steps));
+    const HWND dialog = window.m_hWnd;
+    ProgressDisplay display(window, WatchOf(plan, steps));
     control.BeginWait();
     bool quit = false;
     int quitCode = 0;
@@ -253,7 +247,7 @@ void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan, JobControl
             break;
         case JobStepKind::AskThenRun: {
             if (!waited) {
-                WaitForConverters(dialog.m_hWnd, plan, started, control);
+                WaitForConverters(dialog, plan, started, control);
                 waited = true;
             }
             JobStep shown = step;

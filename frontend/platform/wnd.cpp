@@ -14,15 +14,26 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
-std::string CWnd::GetDlgItemText(int id) const {
-    const HWND item = GetDlgItem(id);
-    if (!item) return {};
+namespace {
+
+std::string TextOf(HWND window) {
     // The length may overstate the text (double-byte conversions); trim to
     // what was copied.
-    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(item)) + 1, '\0');
-    const int copied = ::GetWindowTextA(item, text.data(), static_cast<int>(text.size()));
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    const int copied = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
     text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
     return text;
+}
+
+}  // namespace
+
+std::string CWnd::GetWindowText() const { return TextOf(m_hWnd); }
+
+void CWnd::SetWindowText(const std::string& text) { ::SetWindowTextA(m_hWnd, text.c_str()); }
+
+std::string CWnd::GetDlgItemText(int id) const {
+    const HWND item = GetDlgItem(id);
+    return item ? TextOf(item) : std::string();
 }
 
 void CWnd::SetDlgItemText(int id, const std::string& text) { ::SetDlgItemTextA(m_hWnd, id, text.c_str()); }

@@ -21,6 +21,8 @@ public:
 
     // Texts are byte strings in the ANSI code page. Setting the text of a
     // single-line edit raises its EN_CHANGE before the call returns.
+    std::string GetWindowText() const;
+    void SetWindowText(const std::string& text);
     std::string GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const std::string& text);
 };

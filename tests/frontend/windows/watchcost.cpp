@@ -1,7 +1,9 @@
 // What watching a job costs: runs quanrec.exe and lambrec.exe on one data
 // file as Tessaro does, in turns unwatched (a plain wait) and watched (the
-// dialog's look at the files every 250 ms), and prints the wall times and
-// the time spent looking.
+// dialog's look at the files, as often as it looks), and prints the wall
+// times, the time spent looking while the converters ran (which includes
+// waiting for a core) and the time of one look on its own. Wine counts
+// thread CPU time in 10 ms steps: the CPU column is coarse.
 //
 // usage: tessaro_watchcost PROGRAM_FOLDER DATA_FILE OUTPUT_FOLDER ROUNDS
 #include <windows.h>
@@ -17,7 +19,6 @@
 namespace {
 
 using tessaro::kLookPeriodMs;
-
 
 struct Run {
     double seconds = 0;
