@@ -49,8 +49,9 @@ constexpr std::int32_t kDiv10000 = static_cast<std::int32_t>(0xd1b71759u);  // u
 
 constexpr std::int32_t kPowers[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-// The range of values whose text, tab included, is `width` bytes long and
-// has `digits` digits, for a group that can be written at once.
+// For a group led by `first`: whether it could be written at once, the width
+// of each text (tab included), and the values of the same sign and digit
+// count, low to high.
 struct SameWidth {
     bool fits = false;
     int width = 0;

@@ -28,10 +28,10 @@ public:
 
     explicit TextSink(std::FILE* file, std::size_t chunk = kDefaultChunk);
 
-    // Room for at least n more bytes (n <= kMaxReserve); may write a chunk first.
-    char* Reserve(std::size_t n) {
+    // Room for at least n <= kMaxReserve more bytes, which the buffer holds
+    // past any chunk's end; may write whole chunks first.
+    char* Reserve([[maybe_unused]] std::size_t n) {
         if (pos_ >= chunkEnd_) WriteChunks();
-        static_cast<void>(n);
         return pos_;
     }
     void Commit(char* newPos) { pos_ = newPos; }
@@ -78,8 +78,9 @@ std::string TimeText(std::int32_t startTime);
 std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName);
 
 // Longest record line, and the scratch bytes that a writer may store past its
-// end (a vector writer stores 16 bytes for every number).
-inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 16;
+// end: up to 3 for a number of the scalar writer, up to 6 for the vector
+// writers, which store 8 bytes for every text of 2 to 8.
+inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 8;
 
 namespace detail {
 

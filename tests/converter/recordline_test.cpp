@@ -161,7 +161,7 @@ TEST_P(RecordLine, RandomLinesOfEveryChannelCount) {
                 }
                 ExpectBothValues(v);
                 for (sample::ChannelPair& pair : v.pairs) std::swap(pair.first, pair.wavelength);
-                ExpectBothValues(v);
+                ExpectBothValues(v);  // the same values as the pairs' first
             }
         }
     }
