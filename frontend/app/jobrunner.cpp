@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "ansicodepage.hpp"
 #include "ansitext.hpp"
@@ -37,9 +37,11 @@ public:
     ~StartedProgram() {
         if (m_process) ::CloseHandle(m_process);
     }
-    StartedProgram(StartedProgram&& other) noexcept : m_process(other.m_process) { other.m_process = nullptr; }
+    StartedProgram(StartedProgram&& other) noexcept
+        : m_process(std::exchange(other.m_process, nullptr)), m_stopRequested(other.m_stopRequested) {}
     StartedProgram& operator=(StartedProgram&& other) noexcept {
         std::swap(m_process, other.m_process);
+        std::swap(m_stopRequested, other.m_stopRequested);
         return *this;
     }
 

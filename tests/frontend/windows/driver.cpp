@@ -27,6 +27,7 @@ const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe
 const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
 const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
 const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";
+const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后文本文件不完整";
 const std::string kReplaceQuestion = "文本文件已存在! 是否替换以下文本文件:\n";
 const std::string kQuantityIsWavelength = "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n";
 const std::string kQuantityIsSource = "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n";
@@ -960,17 +961,19 @@ void Progress() {
         Sleep(40);
     }
     Require(box != nullptr, "the first question appears");
+    // Each caption shown while the job ran, in turn: a percentage below 100
+    // that grows.
     std::vector<int> percents;
-    for (const std::string& caption : captions)
-        if (caption != kCaption) percents.push_back(CaptionPercent(caption));
-    bool wellFormed = !percents.empty(), rising = true;
-    for (std::size_t i = 0; i < percents.size(); ++i) {
-        wellFormed = wellFormed && percents[i] >= 0 && percents[i] <= 99;
-        rising = rising && (i == 0 || percents[i] > percents[i - 1]);
+    std::string odd;
+    for (const std::string& caption : captions) {
+        if (caption == kCaption) continue;
+        const int percent = CaptionPercent(caption);
+        if (odd.empty() && (percent < 0 || percent > 99 || (!percents.empty() && percent <= percents.back())))
+            odd = caption;
+        percents.push_back(percent);
     }
-    Expect(wellFormed, "while the job runs the caption reads \"" + Shown(kRunning) + "N%\", N below 100: \"" +
-                           Shown(captions.size() > 1 ? captions[1] : "") + "\"");
-    Expect(rising, "the percentage only grows");
+    Expect(!percents.empty() && odd.empty(),
+           "while the job runs the caption reads \"" + Shown(kRunning) + "N%\", N growing below 100: \"" + Shown(odd) + "\"");
     // Twenty pieces in six seconds: a caption that changed once a second
     // would show six figures.
     Expect(percents.size() >= 10, std::to_string(percents.size()) + " figures shown, at least ten");
@@ -995,8 +998,9 @@ struct EndRequest {
 void CloseBox(Session& s) {
     RECT frame{};
     GetWindowRect(s.Dialog(), &frame);
-    const int size = GetSystemMetrics(SM_CYCAPTION);
-    const POINT at{frame.right - GetSystemMetrics(SM_CXFRAME) - size / 2, frame.top + GetSystemMetrics(SM_CYFRAME) + size / 2};
+    const int button = GetSystemMetrics(SM_CYCAPTION);
+    const POINT at{frame.right - GetSystemMetrics(SM_CXFRAME) - button / 2,
+                   frame.top + GetSystemMetrics(SM_CYFRAME) + button / 2};
     PostMessageA(s.Dialog(), WM_NCLBUTTONDOWN, HTCLOSE, MAKELPARAM(at.x, at.y));
     POINT client = at;
     ScreenToClient(s.Dialog(), &client);
@@ -1014,8 +1018,6 @@ std::string StoppedNotice(bool quantity, const std::string& file) {
     return quantity ? "物理量转换已停止! quanrec.exe 已被用户停止, 物理量文本文件不完整:\n" + file
                     : "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + file;
 }
-
-const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后文本文件不完整";
 
 // Asks to end the program while the converters run: the stop question.
 HWND AskToStop(Session& s, const EndRequest& request) {
