@@ -79,7 +79,7 @@ JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t li
       m_textFiles(std::move(textFiles)),
       m_started(::GetTickCount64()) {}
 
-// Asked by name, without opening: a pipe shows size 0 and a device none.
+// Asked by name, without opening: a pipe or a device shows size 0 or none.
 std::optional<std::uint64_t> JobWatch::DataFileSize() const {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA(m_dataFile.c_str(), GetFileExInfoStandard, &data) ||

@@ -10,8 +10,8 @@
 
 namespace tessaro {
 
-// How often a running job is looked at: the caption changes at least twice a
-// second.
+// How often a running job is looked at: four times a second, so that the
+// caption is never more than half a second behind.
 inline constexpr DWORD kLookPeriodMs = 250;
 
 // The data file and the text files of one job, as the job's fields name
