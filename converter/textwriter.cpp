@@ -24,15 +24,15 @@ void TextSink::Write(const char* from, std::size_t n) {
 }
 
 void TextSink::WriteChunks() {
-    while (pos_ >= chunkEnd_) {
-        Write(start_, static_cast<std::size_t>(chunkEnd_ - start_));
-        written_ += static_cast<std::uint64_t>(chunkEnd_ - start_);
-        start_ = chunkEnd_;
-        chunkEnd_ += chunk_;
+    const char* from = start_;
+    std::size_t left = static_cast<std::size_t>(pos_ - start_);
+    for (std::size_t piece = static_cast<std::size_t>(chunkEnd_ - start_); left >= piece; piece = chunk_) {
+        Write(from, piece);
+        written_ += piece;
+        from += piece;
+        left -= piece;
     }
     // What is left, less than a chunk, moves to the front of the buffer.
-    const std::size_t left = static_cast<std::size_t>(pos_ - start_);
-    const char* from = start_;
     StartAt(written_);
     std::memmove(start_, from, left);
     pos_ += left;
