@@ -84,6 +84,7 @@ private:
 
 RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink) {
     const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
+    const auto perReserve = static_cast<std::int64_t>(RecordLinesPerReserve(channels));
     RecordBuffer buffer(kHeaderSize);
     std::int64_t skip = std::max<std::int32_t>(range.skip, 0);
     std::int64_t allowed = range.count > 0 ? range.count : INT64_MAX;
@@ -105,9 +106,12 @@ RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset,
         skip -= skipped;
         allowed -= n;
         const unsigned char* r = buffer.Begin() + static_cast<std::size_t>(skipped) * size;
-        for (std::int64_t i = 0; i < n; ++i, r += size) {
-            char* p = sink.Reserve(kMaxRecordLine);
-            sink.Commit(WriteRecordLine(p, r, channels, valueOffset));
+        for (std::int64_t left = n; left > 0;) {
+            const std::size_t batch = static_cast<std::size_t>(std::min<std::int64_t>(left, perReserve));
+            char* p = sink.Reserve(batch * RecordLineLength(channels) + kRecordLineScratch);
+            sink.Commit(WriteRecordLines(p, r, batch, channels, valueOffset));
+            r += batch * size;
+            left -= static_cast<std::int64_t>(batch);
         }
         buffer.Consume(static_cast<std::size_t>(skipped + n) * size);
         lines += n;

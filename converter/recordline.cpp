@@ -14,8 +14,10 @@ namespace lambrec {
 
 namespace {
 
-char* WriteScalar(char* p, const unsigned char* record, int channels, int valueOffset) {
-    return WriteRecordLineScalar(p, record, channels, valueOffset);
+char* WriteScalar(char* p, const unsigned char* records, std::size_t count, int channels, int valueOffset) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
+    for (; count > 0; --count, records += size) p = WriteRecordLineScalar(p, records, channels, valueOffset);
+    return p;
 }
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -159,18 +161,34 @@ struct Framing {
     return StoreFour(p, DigitsOfFour(v1), f, w.width);
 }
 
-[[gnu::target("sse2")]] char* WriteSse2(char* p, const unsigned char* record, int channels, int valueOffset) {
-    p = WriteSigned(p, RecordTime(record));
-    *p++ = '\t';
-    p = WriteSigned(p, RecordCounter(record));
-    int i = 0;
-    // Where a group cannot be written at once, the rest of the line is not
-    // tried either: recordings of mixed magnitudes pay for one test a line.
-    for (char* q; i + 8 <= channels && (q = EightSse2(p, record, i, valueOffset)); i += 8) p = q;
-    p = WriteChannels(p, record, i, channels, valueOffset);
-    *p++ = '\r';
-    *p++ = '\n';
+using EightFunction = char* (*)(char* p, const unsigned char* record, int i, int valueOffset);
+
+// The lines of `count` records, with the writer's way of writing a group of
+// eight at once. Inlined into each writer, which gives it its instruction
+// set; one call for many lines, as a line of few channels is short.
+template <EightFunction Eight>
+[[gnu::always_inline]] inline char* WriteLines(char* p, const unsigned char* records, std::size_t count, int channels,
+                                               int valueOffset) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
+    for (; count > 0; --count, records += size) {
+        p = WriteSigned(p, RecordTime(records));
+        *p++ = '\t';
+        p = WriteSigned(p, RecordCounter(records));
+        int i = 0;
+        // Where a group cannot be written at once, the rest of the line is
+        // not tried either: recordings of mixed magnitudes pay for one test a
+        // line.
+        for (char* q; i + 8 <= channels && (q = Eight(p, records, i, valueOffset)); i += 8) p = q;
+        p = WriteChannels(p, records, i, channels, valueOffset);
+        *p++ = '\r';
+        *p++ = '\n';
+    }
     return p;
+}
+
+[[gnu::target("sse2")]] char* WriteSse2(char* p, const unsigned char* records, std::size_t count, int channels,
+                                       int valueOffset) {
+    return WriteLines<EightSse2>(p, records, count, channels, valueOffset);
 }
 
 // ---- 256-bit: eight at once, the same steps in both 128-bit halves ----------
@@ -212,7 +230,8 @@ struct EightTexts {
     return _mm256_blend_epi32(_mm256_permutevar8x32_epi32(a, pick), _mm256_permutevar8x32_epi32(b, pick), 0xf0);
 }
 
-[[gnu::target("avx2")]] inline char* EightAvx2(char* p, const unsigned char* record, int i, __m256i pick) {
+[[gnu::target("avx2")]] inline char* EightAvx2(char* p, const unsigned char* record, int i, int valueOffset) {
+    const __m256i pick = _mm256_add_epi32(_mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6), _mm256_set1_epi32(valueOffset / 4));
     const __m256i v = LoadEight(record, i, pick);
     const std::int32_t first = _mm_cvtsi128_si32(_mm256_castsi256_si128(v));
     const SameWidth w = WidthOf(first);
@@ -239,17 +258,9 @@ struct EightTexts {
     return p;
 }
 
-[[gnu::target("avx2")]] char* WriteAvx2(char* p, const unsigned char* record, int channels, int valueOffset) {
-    p = WriteSigned(p, RecordTime(record));
-    *p++ = '\t';
-    p = WriteSigned(p, RecordCounter(record));
-    const __m256i pick = _mm256_add_epi32(_mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6), _mm256_set1_epi32(valueOffset / 4));
-    int i = 0;
-    for (char* q; i + 8 <= channels && (q = EightAvx2(p, record, i, pick)); i += 8) p = q;
-    p = WriteChannels(p, record, i, channels, valueOffset);
-    *p++ = '\r';
-    *p++ = '\n';
-    return p;
+[[gnu::target("avx2")]] char* WriteAvx2(char* p, const unsigned char* records, std::size_t count, int channels,
+                                       int valueOffset) {
+    return WriteLines<EightAvx2>(p, records, count, channels, valueOffset);
 }
 
 #endif
@@ -273,9 +284,9 @@ std::span<const RecordLineWriter> RecordLineWriters() {
 
 const RecordLineWriter& ChosenRecordLineWriter() { return RecordLineWriters().back(); }
 
-char* WriteRecordLine(char* p, const unsigned char* record, int channels, int valueOffset) {
-    static const RecordLineFunction write = ChosenRecordLineWriter().write;
-    return write(p, record, channels, valueOffset);
+char* WriteRecordLines(char* p, const unsigned char* records, std::size_t count, int channels, int valueOffset) {
+    static const RecordLinesFunction write = ChosenRecordLineWriter().write;
+    return write(p, records, count, channels, valueOffset);
 }
 
 }  // namespace lambrec

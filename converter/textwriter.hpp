@@ -77,10 +77,21 @@ std::string TimeText(std::int32_t startTime);
 // The header block, its lines ending in LF (the sink turns them into CR LF).
 std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName);
 
-// Longest record line, and the scratch bytes that a writer may store past its
-// end: up to 3 for a number of the scalar writer, up to 6 for the vector
-// writers, which store 8 bytes for every text of 2 to 8.
-inline constexpr std::size_t kMaxRecordLine = 11 + 12 + 12 * 127 + 2 + 8;
+// Longest line of a record of `channels` channels, CR LF included.
+inline constexpr std::size_t RecordLineLength(int channels) { return 11 + 12 + 12 * static_cast<std::size_t>(channels) + 2; }
+
+// Bytes past the end of the last line that a writer may store as scratch: up
+// to 3 for a number of the scalar writer, up to 7 for the vector writers,
+// which store 8 bytes for every text of 1 to 8.
+inline constexpr std::size_t kRecordLineScratch = 8;
+
+// Room for any one record line.
+inline constexpr std::size_t kMaxRecordLine = RecordLineLength(127) + kRecordLineScratch;
+
+// How many lines of `channels` channels one TextSink::Reserve holds.
+inline constexpr std::size_t RecordLinesPerReserve(int channels) {
+    return (TextSink::kMaxReserve - kRecordLineScratch) / RecordLineLength(channels);
+}
 
 namespace detail {
 
@@ -153,8 +164,9 @@ inline char* WriteRecordLineScalar(char* p, const unsigned char* record, int cha
     return p;
 }
 
-// The same line through the fastest writer this processor runs (chosen once,
-// see recordline.hpp); p needs kMaxRecordLine bytes of room.
-char* WriteRecordLine(char* p, const unsigned char* record, int channels, int valueOffset);
+// The lines of `count` consecutive records through the fastest writer this
+// processor runs (chosen once, see recordline.hpp); p needs room for `count`
+// lines of RecordLineLength(channels) and kRecordLineScratch.
+char* WriteRecordLines(char* p, const unsigned char* records, std::size_t count, int channels, int valueOffset);
 
 }  // namespace lambrec

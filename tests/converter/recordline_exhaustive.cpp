@@ -51,7 +51,7 @@ bool CheckEveryValue(const lambrec::RecordLineWriter& writer) {
             Put(record + 8 + 8 * i, ~v);  // the pair's other value, never shown
             Put(record + 12 + 8 * i, v);
         }
-        const char* end = writer.write(line.data(), record, kChannels, 4);
+        const char* end = writer.write(line.data(), record, 1, kChannels, 4);
         const char* expectedEnd = Reference(expected.data(), s);
         const std::size_t n = static_cast<std::size_t>(end - line.data());
         if (n != static_cast<std::size_t>(expectedEnd - expected.data()) || std::memcmp(line.data(), expected.data(), n) != 0) {

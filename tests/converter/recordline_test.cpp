@@ -44,26 +44,28 @@ std::string Expected(const Values& v, int valueOffset) {
     return s + "\r\n";
 }
 
+// Room for records of up to 64 KiB, followed by an inaccessible page.
 class GuardedRecord {
 public:
     GuardedRecord() {
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        void* p = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        room_ = (std::size_t(1) << 16) / page_ * page_ + page_;
+        void* p = mmap(nullptr, room_ + page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) throw std::runtime_error("mmap");
         base_ = static_cast<unsigned char*>(p);
-        mprotect(base_ + page_, page_, PROT_NONE);
+        mprotect(base_ + room_, page_, PROT_NONE);
     }
-    ~GuardedRecord() { munmap(base_, 2 * page_); }
+    ~GuardedRecord() { munmap(base_, room_ + page_); }
 
-    // The record's bytes, ending where the inaccessible page begins.
-    const unsigned char* Place(const std::string& record) {
-        unsigned char* at = base_ + page_ - record.size();
-        std::memcpy(at, record.data(), record.size());
+    // The records' bytes, ending where the inaccessible page begins.
+    const unsigned char* Place(const std::string& records) {
+        unsigned char* at = base_ + room_ - records.size();
+        std::memcpy(at, records.data(), records.size());
         return at;
     }
 
 private:
-    std::size_t page_ = 0;
+    std::size_t page_ = 0, room_ = 0;
     unsigned char* base_ = nullptr;
 };
 
@@ -75,7 +77,7 @@ protected:
     std::string Line(const Values& v, int valueOffset) {
         const unsigned char* record = guarded_.Place(sample::EncodeRecord(v.time, v.counter, v.pairs));
         std::vector<char> buf(lambrec::kMaxRecordLine + kGuard, '\x5a');
-        char* end = GetParam().write(buf.data(), record, static_cast<int>(v.pairs.size()), valueOffset);
+        char* end = GetParam().write(buf.data(), record, 1, static_cast<int>(v.pairs.size()), valueOffset);
         for (std::size_t i = lambrec::kMaxRecordLine; i < buf.size(); ++i) EXPECT_EQ(buf[i], '\x5a') << "byte " << i;
         return std::string(buf.data(), end);
     }
@@ -87,7 +89,6 @@ protected:
         }
     }
 
-private:
     GuardedRecord guarded_;
 };
 
@@ -163,6 +164,33 @@ TEST_P(RecordLine, RandomLinesOfEveryChannelCount) {
                 for (sample::ChannelPair& pair : v.pairs) std::swap(pair.first, pair.wavelength);
                 ExpectBothValues(v);  // the same values as the pairs' first
             }
+        }
+    }
+}
+
+// Runs of consecutive records in one call, as the record loop hands them
+// over: each line as the lone line, nothing past the room of the run.
+TEST_P(RecordLine, ConsecutiveRecordsInOneCall) {
+    std::mt19937 random(7);
+    auto any = [&] { return static_cast<std::int32_t>(random()); };
+    for (int channels : {0, 1, 2, 7, 8, 9, 16, 127}) {
+        for (std::size_t count : {std::size_t(2), std::size_t(5), lambrec::RecordLinesPerReserve(channels)}) {
+            std::string records, expected;
+            for (std::size_t k = 0; k < count; ++k) {
+                // Lines of the widest values among lines of a few digits.
+                const bool widest = k % 3 == 1;
+                Values v{widest ? INT32_MIN : any() % 1000, widest ? INT32_MIN : static_cast<std::int32_t>(k), {}};
+                for (int i = 0; i < channels; ++i) v.pairs.push_back({any(), widest ? INT32_MIN : 1530000 + any() % 9999});
+                records += sample::EncodeRecord(v.time, v.counter, v.pairs);
+                expected += Expected(v, 4);
+            }
+            const std::size_t room = count * lambrec::RecordLineLength(channels) + lambrec::kRecordLineScratch;
+            ASSERT_LE(room, lambrec::TextSink::kMaxReserve);
+            std::vector<char> buf(room + kGuard, '\x5a');
+            const unsigned char* at = guarded_.Place(records);
+            char* end = GetParam().write(buf.data(), at, count, channels, 4);
+            for (std::size_t i = room; i < buf.size(); ++i) ASSERT_EQ(buf[i], '\x5a') << "byte " << i;
+            EXPECT_EQ(std::string(buf.data(), end), expected) << count << " records of " << channels << " channels";
         }
     }
 }

@@ -51,7 +51,7 @@ struct WriteLog {
 
 std::string Line(const std::string& record, int channels, int valueOffset = 4) {
     char buf[lambrec::kMaxRecordLine];
-    char* end = lambrec::WriteRecordLine(buf, reinterpret_cast<const unsigned char*>(record.data()), channels, valueOffset);
+    char* end = lambrec::WriteRecordLines(buf, reinterpret_cast<const unsigned char*>(record.data()), 1, channels, valueOffset);
     return std::string(buf, end);
 }
 
