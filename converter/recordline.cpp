@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "textwriter.hpp"
@@ -39,7 +40,8 @@ inline char* WriteChannels(char* p, const unsigned char* record, int from, int t
 // and stored at a fixed stride. That covers recordings whose channels hold
 // values of one magnitude, such as wavelengths in picometres. Record Time,
 // Counter, the channels from the first group that does not qualify on, and
-// those past the last whole group are written by the scalar writer.
+// those past the last whole group are written by the scalar writer; the AVX2
+// writer takes lines of fewer than eight channels by columns (further down).
 //
 // Digits of |v| < 10^8 as a * 10^4 + b: one 32-bit division by 10^4, then
 // 16-bit arithmetic: each of a and b splits into two numbers below 100, each
@@ -258,8 +260,95 @@ struct EightTexts {
     return p;
 }
 
+// ---- Lines of fewer than eight channels: columns of eight records ----------
+//
+// Such lines are short and hold values of any size (Record Time, Counter), so
+// they go eight records at a time: each column (Record Time, Counter, each
+// channel) of the eight is turned into digits at once, whatever the values'
+// size, and each text is then stored on its own at its length.
+
+constexpr std::int32_t kDiv10To8 = static_cast<std::int32_t>(0xabcc7712u);  // u * m >> 58 == u / 10^8
+
+// One column of eight records: per value the last eight of its ten digits
+// (of |v| mod 10^8, the first in the low byte), the first two (of |v| / 10^8
+// < 43) in the low 16 bits, how many of the ten are leading zeros (at most
+// 9), and 1 for a negative value.
+struct Column {
+    alignas(32) std::uint64_t last[8];
+    alignas(32) std::uint32_t first[8];
+    alignas(32) std::uint32_t zeros[8];
+    alignas(32) std::uint32_t negative[8];
+};
+
+[[gnu::target("avx2")]] inline void ColumnTexts(Column& c, __m256i v) {
+    const __m256i u = _mm256_abs_epi32(v);  // INT32_MIN gives 2^31 read unsigned
+    const __m256i high = _mm256_or_si256(
+        _mm256_srli_epi64(_mm256_mul_epu32(u, _mm256_set1_epi32(kDiv10To8)), 58),
+        _mm256_slli_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, 32), _mm256_set1_epi32(kDiv10To8)), 58), 32));
+    const EightTexts t = DigitsOfEight(_mm256_sub_epi32(u, _mm256_mullo_epi32(high, _mm256_set1_epi32(100000000))));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(c.last), _mm256_permute2x128_si256(t.low, t.high, 0x20));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(c.last + 4), _mm256_permute2x128_si256(t.low, t.high, 0x31));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(c.first), AsciiPairs(high));
+    // 9 less one for each power of ten from 10 to 10^9 that u reaches; u - 1
+    // compares signed without fault at 0 and at 2^31.
+    const __m256i below = _mm256_sub_epi32(u, _mm256_set1_epi32(1));
+    __m256i zeros = _mm256_set1_epi32(9);
+    for (int k = 1; k <= 9; ++k) zeros = _mm256_add_epi32(zeros, _mm256_cmpgt_epi32(below, _mm256_set1_epi32(kPowers[k] - 2)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(c.zeros), zeros);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(c.negative), _mm256_srli_epi32(v, 31));
+}
+
+// Value k of a column; stores up to 7 scratch bytes past it.
+inline char* PutColumnText(char* p, const Column& c, int k) {
+    *p = '-';
+    p += c.negative[k];
+    const int zeros = static_cast<int>(c.zeros[k]);
+    if (zeros >= 2) {  // below 10^8
+        const std::uint64_t text = c.last[k] >> 8 * (zeros - 2);
+        std::memcpy(p, &text, 8);
+        return p + 10 - zeros;
+    }
+    const std::uint16_t first = static_cast<std::uint16_t>(c.first[k] >> 8 * zeros);
+    std::memcpy(p, &first, 2);
+    p += 2 - zeros;
+    std::memcpy(p, &c.last[k], 8);
+    return p + 8;
+}
+
+[[gnu::target("avx2")]] char* FewChannelsAvx2(char* p, const unsigned char* records, std::size_t count, int channels,
+                                             int valueOffset) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
+    const int columns = 2 + channels;
+    Column texts[2 + 7];
+    while (count > 0) {
+        const int lines = static_cast<int>(std::min<std::size_t>(count, 8));
+        // Fewer than eight records repeat the last in the lanes left.
+        const unsigned char* r[8];
+        for (int k = 0; k < 8; ++k) r[k] = records + static_cast<std::size_t>(std::min(k, lines - 1)) * size;
+        for (int j = 0; j < columns; ++j) {
+            const int at = j < 2 ? 4 * j : 8 * (j - 1) + valueOffset;
+            ColumnTexts(texts[j], _mm256_setr_epi32(LoadI32(r[0] + at), LoadI32(r[1] + at), LoadI32(r[2] + at),
+                                                    LoadI32(r[3] + at), LoadI32(r[4] + at), LoadI32(r[5] + at),
+                                                    LoadI32(r[6] + at), LoadI32(r[7] + at)));
+        }
+        for (int k = 0; k < lines; ++k) {
+            p = PutColumnText(p, texts[0], k);
+            for (int j = 1; j < columns; ++j) {
+                *p++ = '\t';
+                p = PutColumnText(p, texts[j], k);
+            }
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        records += static_cast<std::size_t>(lines) * size;
+        count -= static_cast<std::size_t>(lines);
+    }
+    return p;
+}
+
 [[gnu::target("avx2")]] char* WriteAvx2(char* p, const unsigned char* records, std::size_t count, int channels,
                                        int valueOffset) {
+    if (channels < 8) return FewChannelsAvx2(p, records, count, channels, valueOffset);
     return WriteLines<EightAvx2>(p, records, count, channels, valueOffset);
 }
 

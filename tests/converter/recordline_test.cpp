@@ -169,18 +169,24 @@ TEST_P(RecordLine, RandomLinesOfEveryChannelCount) {
 }
 
 // Runs of consecutive records in one call, as the record loop hands them
-// over: each line as the lone line, nothing past the room of the run.
+// over: each line as the lone line, nothing past the room of the run. The
+// values are boundaries and any values, so that each reaches every position
+// of a writer that takes several records at once; every third line is of the
+// widest values.
 TEST_P(RecordLine, ConsecutiveRecordsInOneCall) {
     std::mt19937 random(7);
-    auto any = [&] { return static_cast<std::int32_t>(random()); };
+    const std::vector<std::int32_t> boundaries = Boundaries();
+    auto any = [&] {
+        return random() % 2 ? boundaries[random() % boundaries.size()] : static_cast<std::int32_t>(random());
+    };
     for (int channels : {0, 1, 2, 7, 8, 9, 16, 127}) {
-        for (std::size_t count : {std::size_t(2), std::size_t(5), lambrec::RecordLinesPerReserve(channels)}) {
+        for (std::size_t count : {std::size_t(1), std::size_t(2), std::size_t(9), std::size_t(17),
+                                  lambrec::RecordLinesPerReserve(channels)}) {
             std::string records, expected;
             for (std::size_t k = 0; k < count; ++k) {
-                // Lines of the widest values among lines of a few digits.
                 const bool widest = k % 3 == 1;
-                Values v{widest ? INT32_MIN : any() % 1000, widest ? INT32_MIN : static_cast<std::int32_t>(k), {}};
-                for (int i = 0; i < channels; ++i) v.pairs.push_back({any(), widest ? INT32_MIN : 1530000 + any() % 9999});
+                Values v{widest ? INT32_MIN : any(), widest ? INT32_MIN : any(), {}};
+                for (int i = 0; i < channels; ++i) v.pairs.push_back({any(), widest ? INT32_MIN : any()});
                 records += sample::EncodeRecord(v.time, v.counter, v.pairs);
                 expected += Expected(v, 4);
             }
