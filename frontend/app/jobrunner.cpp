@@ -215,13 +215,6 @@ void WaitForConverters(platform::CWnd& window, const std::vector<JobStep>& plan,
     if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
 }
 
-// Whether the file is there and holds no byte.
-bool IsEmptyFile(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    return ::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) &&
-           !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
-}
-
 // The step's viewer from the system folder, never one that a search might
 // find first.
 void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
@@ -256,7 +249,7 @@ void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan, JobControl
             if (step.reportsOn >= 0 && static_cast<std::size_t>(step.reportsOn) < plan.size()) {
                 const auto on = static_cast<std::size_t>(step.reportsOn);
                 ConverterOutcome outcome = started[on].Outcome();
-                outcome.textFileEmpty = IsEmptyFile(plan[on].file);
+                outcome.textFileEmpty = FileSizeByName(plan[on].file) == std::uint64_t{0};
                 shown = ReportOutcome(step, plan[on], outcome);
             }
             if (shown.kind == JobStepKind::Notice) {

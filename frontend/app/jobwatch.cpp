@@ -71,6 +71,14 @@ std::optional<int> ReadChannelCount(const std::string& path) {
 
 }  // namespace
 
+std::optional<std::uint64_t> FileSizeByName(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
                    std::vector<std::string> textFiles)
     : m_dataFile(std::move(dataFile)),
@@ -79,19 +87,10 @@ JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t li
       m_textFiles(std::move(textFiles)),
       m_started(::GetTickCount64()) {}
 
-// Asked by name, without opening: a pipe or a device shows size 0 or none.
-std::optional<std::uint64_t> JobWatch::DataFileSize() const {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExA(m_dataFile.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked
     // every time, its channel count once.
-    const std::optional<std::uint64_t> dataSize = DataFileSize();
+    const std::optional<std::uint64_t> dataSize = FileSizeByName(m_dataFile);
     if (!m_channelCount && dataSize && *dataSize >= kDataHeaderSize) m_channelCount = ReadChannelCount(m_dataFile);
     const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_channelCount, m_startLine, m_lineCount);
 

@@ -222,8 +222,6 @@ void Startup() {
     const HWND dialog = s.Dialog();
     // Wine restores a minimised window once when it first activates it;
     // the dialog minimises itself again at once.
-    // Wine restores a minimised window once when it first activates it;
-    // the dialog minimises itself again at once.
     Expect(WaitUntil([&] { return IsIconic(dialog) != FALSE; }, 3000), "opens minimised");
     Sleep(2500);
     Expect(IsIconic(dialog) && !WaitUntil([&] { return !IsIconic(dialog); }, 1500), "stays minimised until restored");
@@ -418,6 +416,16 @@ void ExpectViewer(const std::string& fileName, const std::string& text, const st
     if (process) CloseHandle(process);
 }
 
+// The job is over: no box follows, every field is as it was, no decoy ran,
+// and Escape ends the program at once.
+void ExpectJobOverThenEscapeEnds(Session& s, const std::map<int, std::string>& before) {
+    Expect(s.NoBoxFor(500), "no box after the job");
+    s.ExpectFields(before, "after the job every field is unchanged");
+    ExpectNoDecoyRan();
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape right after a job");
+}
+
 void JobWithEnter() {
     const std::string source = g.spacedData + "\\run 1.dat";
     const std::string quantity = g.spacedOut + "\\run 1pv.txt", wavelength = g.spacedOut + "\\run 1wl.txt";
@@ -446,11 +454,7 @@ void JobWithEnter() {
     s.Answer(box, IDYES);
 
     ExpectViewer("run 1wl.txt", wantWavelength, "the wavelength file");
-    Expect(s.NoBoxFor(500), "no box after the job");
-    s.ExpectFields(before, "after the job every field is unchanged");
-    ExpectNoDecoyRan();
-    PressKey(s.Field(kSource), VK_ESCAPE);
-    s.ExpectEnds("Escape right after a job");
+    ExpectJobOverThenEscapeEnds(s, before);
 }
 
 void MissingConverter() {
@@ -755,11 +759,7 @@ void ChineseJob() {
     box = s.WaitForBox(kShort, "the wavelength question");
     s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
     s.Answer(box, IDNO);
-    Expect(s.NoBoxFor(500), "no box after the job");
-    s.ExpectFields(before, "after the job every field is unchanged");
-    ExpectNoDecoyRan();
-    PressKey(s.Field(kSource), VK_ESCAPE);
-    s.ExpectEnds("Escape right after a job");
+    ExpectJobOverThenEscapeEnds(s, before);
 }
 
 // Types a job's data file and output folder over what the fields hold; the
@@ -816,11 +816,7 @@ void ReplaceExisting() {
     s.Answer(box, IDNO);
     box = s.WaitForBox(kShort, "the wavelength question");
     s.Answer(box, IDNO);
-    Expect(s.NoBoxFor(500), "no box after the job");
-    s.ExpectFields(before, "after the job every field is unchanged");
-    ExpectNoDecoyRan();
-    PressKey(s.Field(kSource), VK_ESCAPE);
-    s.ExpectEnds("Escape right after a job");
+    ExpectJobOverThenEscapeEnds(s, before);
 }
 
 // Fields that name one file are refused before anything starts, with the
