@@ -24,18 +24,24 @@ bool IsExistingFile(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-}  // namespace
-
-bool MayStartJob(const ConversionJob& job) {
+// Refuses a job whose fields name one file, with a notice that says which.
+bool FieldsNameDistinctFiles(const ConversionJob& job) {
     const FieldClashes clashes = FindFieldClashes(job, CurrentFolder(), platform::IsAnsiLeadByte);
-    if (clashes.Any()) {
-        platform::AfxMessageBox(ClashNotice(clashes, job).c_str(), MB_OK);
-        return false;
-    }
+    if (!clashes.Any()) return true;
+    platform::AfxMessageBox(ClashNotice(clashes, job).c_str(), MB_OK);
+    return false;
+}
+
+// Asks before output files that already exist are replaced.
+bool MayReplaceExistingFiles(const ConversionJob& job) {
     std::vector<std::string> existing;
     for (const std::string* file : {&job.quantityFile, &job.wavelengthFile})
         if (IsExistingFile(*file)) existing.push_back(*file);
     return existing.empty() || platform::AfxMessageBox(ReplaceQuestion(existing).c_str(), MB_YESNO) == IDYES;
 }
+
+}  // namespace
+
+bool MayStartJob(const ConversionJob& job) { return FieldsNameDistinctFiles(job) && MayReplaceExistingFiles(job); }
 
 }  // namespace tessaro

@@ -7,20 +7,14 @@
 #include <utility>
 
 #include "ansicodepage.hpp"
-#include "ansitext.hpp"
 #include "jobwatch.hpp"
+#include "modulepath.hpp"
 #include "msgbox.hpp"
-#include "progress.hpp"
+#include "usertexts.hpp"
 
 namespace tessaro {
 
 namespace {
-
-std::string ProgramFolder() {
-    char path[MAX_PATH * 2] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
-    return platform::FolderOf(std::string_view(path, length), platform::IsAnsiLeadByte);
-}
 
 std::string SystemFolder() {
     char system[MAX_PATH] = {};
@@ -148,37 +142,38 @@ private:
     ULONGLONG m_nextLook = 0;
 };
 
-// The look at the job's files: the data file, range and text files of the
-// plan's converters that started.
-JobWatch WatchOf(const std::vector<JobStep>& plan, const std::vector<std::size_t>& steps) {
-    std::vector<std::string> textFiles;
-    for (std::size_t step : steps) textFiles.push_back(plan[step].file);
-    const JobStep& first = plan[steps.front()];
-    return JobWatch(first.dataFile, first.startLine, first.lineCount, std::move(textFiles));
-}
+// A converter of the job, and the text file it writes.
+struct StartedConverter {
+    OutputKind output;
+    StartedProgram program;
+};
 
 // Waits for every started converter while the dialog keeps painting and its
 // caption tells how far the job has come. While they run, Escape, Cancel and
 // the close box (through the dialog's Cancel handling, which asks control)
 // ask whether to stop them; Yes stops those still running.
-void WaitForConverters(platform::CWnd& window, const std::vector<JobStep>& plan,
-                       std::vector<StartedProgram>& started, JobControl& control) {
-    std::vector<std::size_t> steps;
-    for (std::size_t i = 0; i < started.size(); ++i)
-        if (started[i].Process()) steps.push_back(i);
-    if (steps.empty()) return;
+void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::vector<StartedConverter>& converters,
+                       JobControl& control) {
+    std::vector<StartedProgram*> started;
+    std::vector<OutputKind> outputs;
+    for (StartedConverter& converter : converters) {
+        if (!converter.program.Process()) continue;
+        started.push_back(&converter.program);
+        outputs.push_back(converter.output);
+    }
+    if (started.empty()) return;
 
     const HWND dialog = window.m_hWnd;
-    ProgressDisplay display(window, WatchOf(plan, steps));
+    ProgressDisplay display(window, JobWatch(job, outputs));
     control.BeginWait();
     bool quit = false;
     int quitCode = 0;
     for (;;) {
         std::vector<bool> running;
         std::vector<HANDLE> waitFor;
-        for (std::size_t step : steps) {
-            running.push_back(started[step].Running());
-            if (running.back()) waitFor.push_back(started[step].Process());
+        for (const StartedProgram* program : started) {
+            running.push_back(program->Running());
+            if (running.back()) waitFor.push_back(program->Process());
         }
         if (waitFor.empty()) break;
         const DWORD untilLook = display.Update(running);
@@ -204,12 +199,12 @@ void WaitForConverters(platform::CWnd& window, const std::vector<JobStep>& plan,
             ::DispatchMessageA(&message);
         }
         if (!control.TakeStopRequest()) continue;
-        const bool stop =
-            platform::AfxMessageBox(std::string(kStopQuestion).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        const bool stop = platform::AfxMessageBox(std::string(texts::kStopQuestion.cp936).c_str(),
+                                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
         control.TakeStopRequest();  // asked again while the question was open
         // Both at once; one that ended on its own meanwhile is told as it ended.
         if (stop)
-            for (std::size_t step : steps) started[step].Stop();
+            for (StartedProgram* program : started) program->Stop();
     }
     control.EndWait();
     if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
@@ -223,35 +218,40 @@ void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
     ::WinExec(commandLine.c_str(), SW_SHOW);
 }
 
+// How the converter that writes the question's text file ended; the
+// question is kept as it is when no such converter was started.
+JobStep Report(const ConversionJob& job, const JobStep& question, const std::vector<StartedConverter>& converters) {
+    for (const StartedConverter& converter : converters) {
+        if (converter.output != question.output) continue;
+        ConverterOutcome outcome = converter.program.Outcome();
+        outcome.textFileEmpty = FileSizeByName(std::string(TextFileOf(job, question.output))) == std::uint64_t{0};
+        return ReportOutcome(job, question, outcome);
+    }
+    return question;
+}
+
 }  // namespace
 
-void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan, JobControl& control) {
-    const std::string folder = ProgramFolder();
+void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control) {
+    const std::string folder = platform::ModuleFolder(nullptr);
     const std::string systemFolder = SystemFolder();
-    std::vector<StartedProgram> started(plan.size());
+    std::vector<StartedConverter> converters;
     bool waited = false;
 
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        const JobStep& step = plan[i];
+    for (const JobStep& step : PlanConversion(job, platform::IsAnsiLeadByte)) {
         switch (step.kind) {
         case JobStepKind::Notice:
             platform::AfxMessageBox(step.message.c_str(), MB_OK);
             break;
         case JobStepKind::StartHidden:
-            started[i] = StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments);
+            converters.push_back({step.output, StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments)});
             break;
         case JobStepKind::AskThenRun: {
             if (!waited) {
-                WaitForConverters(dialog, plan, started, control);
+                WaitForConverters(dialog, job, converters, control);
                 waited = true;
             }
-            JobStep shown = step;
-            if (step.reportsOn >= 0 && static_cast<std::size_t>(step.reportsOn) < plan.size()) {
-                const auto on = static_cast<std::size_t>(step.reportsOn);
-                ConverterOutcome outcome = started[on].Outcome();
-                outcome.textFileEmpty = FileSizeByName(plan[on].file) == std::uint64_t{0};
-                shown = ReportOutcome(step, plan[on], outcome);
-            }
+            const JobStep shown = Report(job, step, converters);
             if (shown.kind == JobStepKind::Notice) {
                 platform::AfxMessageBox(shown.message.c_str(), MB_OK);
             } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <utility>
-#include <vector>
 
 #include "jobrules.hpp"
 #include "wnd.hpp"
@@ -30,7 +29,7 @@ private:
     bool m_stopRequested = false;
 };
 
-// Runs the steps one after the other, each to its end. The converters are
+// Runs the job's plan step by step, each to its end. The converters are
 // started from the folder that holds this program. Before the first question
 // the dialog waits for every started converter to end: it keeps painting,
 // shows the progress in its caption and takes no input but a request to stop
@@ -38,6 +37,6 @@ private:
 // converter that could not start, failed, was stopped or left its text file
 // empty becomes its notice; Yes opens the file with the question's viewer,
 // taken from the system folder.
-void RunJob(platform::CWnd& dialog, const std::vector<JobStep>& plan, JobControl& control);
+void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control);
 
 }  // namespace tessaro

@@ -69,6 +69,12 @@ std::optional<int> ReadChannelCount(const std::string& path) {
     return static_cast<int>(static_cast<signed char>(head[kChannelCountOffset]));
 }
 
+std::vector<std::string> TextFilesOf(const ConversionJob& job, const std::vector<OutputKind>& outputs) {
+    std::vector<std::string> files;
+    for (OutputKind output : outputs) files.emplace_back(TextFileOf(job, output));
+    return files;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> FileSizeByName(const std::string& path) {
@@ -86,6 +92,9 @@ JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t li
       m_lineCount(lineCount),
       m_textFiles(std::move(textFiles)),
       m_started(::GetTickCount64()) {}
+
+JobWatch::JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs)
+    : JobWatch(job.sourceFile, ReadLineNumber(job.startLine), ReadLineNumber(job.lineCount), TextFilesOf(job, outputs)) {}
 
 std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked

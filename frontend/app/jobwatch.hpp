@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "jobrules.hpp"
+
 namespace tessaro {
 
 // How often a running job is looked at: four times a second, so that the
@@ -27,6 +29,9 @@ class JobWatch {
 public:
     JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
              std::vector<std::string> textFiles);
+    // The job's data file and range, and the text files of the converters
+    // that write these outputs.
+    JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs);
 
     // The caption while the job runs: ownCaption followed by the percentage
     // of the running converter furthest behind, or the amount written and

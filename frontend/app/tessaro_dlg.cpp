@@ -9,6 +9,7 @@
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
 #include "resource.h"
+#include "usertexts.hpp"
 #include "winapp.hpp"
 
 using platform::MapCommand;
@@ -78,7 +79,7 @@ void CTessaroDlg::OnRangeChange() {
     const std::string countText = GetDlgItemText(IDC_LINE_COUNT);
     const tessaro::LineRangeCheck check = tessaro::CheckLineRange(startText, countText);
     if (check.accepted) return;
-    platform::AfxMessageBox(std::string(tessaro::kRangeRejectedMessage).c_str(), MB_OK);
+    platform::AfxMessageBox(std::string(tessaro::texts::kRangeRejected.cp936).c_str(), MB_OK);
     // Runs this handler once more, nested, before the write returns.
     SetDlgItemText(IDC_LINE_COUNT, check.replacement);
 }
@@ -102,5 +103,5 @@ void CTessaroDlg::OnConvert() {
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
     if (!tessaro::MayStartJob(job)) return;
-    tessaro::RunJob(*this, tessaro::PlanConversion(job, platform::IsAnsiLeadByte), m_job);
+    tessaro::RunJob(*this, job, m_job);
 }

@@ -1,26 +1,12 @@
 #include "jobchecks.hpp"
 
+#include "usertexts.hpp"
+
 namespace tessaro {
 
+using namespace texts;
+
 namespace {
-
-// Code page 936 bytes, written as escapes (the readable text beside each) so
-// that the file builds the same with any compiler and charset setting.
-
-constexpr std::string_view kQuantityLabel =
-    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf\xa3\xa9";  // "转换文件（物理量）"
-constexpr std::string_view kWavelengthLabel =
-    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9";  // "转换文件（波长）"
-constexpr std::string_view kSourceLabel = "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe";  // "数据原文件"
-constexpr std::string_view kNotStartedJob = "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ";  // "转换未开始! "
-constexpr std::string_view kAnd = "\xd3\xeb";                                              // "与"
-constexpr std::string_view kListComma = "\xa1\xa2";                                        // "、"
-constexpr std::string_view kSameFile = "\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe:\n";  // "是同一个文件:\n"
-
-// "文本文件已存在! 是否替换以下文本文件:\n"
-constexpr std::string_view kReplaceQuestion =
-    "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda! "
-    "\xca\xc7\xb7\xf1\xcc\xe6\xbb\xbb\xd2\xd4\xcf\xc2\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
 
 // Separators as backslashes and ASCII letters in upper case; the bytes of a
 // double-byte character are copied as they are.
@@ -134,26 +120,25 @@ std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
     std::string fields;
     std::string_view file;
     if (clashes.quantityIsWavelength && clashes.quantityIsSource) {
-        fields = std::string(kQuantityLabel) + std::string(kListComma) + std::string(kWavelengthLabel) +
-                 std::string(kAnd) + std::string(kSourceLabel);
+        fields = Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
         file = job.quantityFile;
     } else if (clashes.quantityIsWavelength) {
-        fields = std::string(kQuantityLabel) + std::string(kAnd) + std::string(kWavelengthLabel);
+        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kWavelengthLabel.cp936});
         file = job.quantityFile;
     } else if (clashes.quantityIsSource) {
-        fields = std::string(kQuantityLabel) + std::string(kAnd) + std::string(kSourceLabel);
+        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
         file = job.quantityFile;
     } else if (clashes.wavelengthIsSource) {
-        fields = std::string(kWavelengthLabel) + std::string(kAnd) + std::string(kSourceLabel);
+        fields = Joined({kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
         file = job.wavelengthFile;
     } else {
         return {};
     }
-    return std::string(kNotStartedJob) + fields + std::string(kSameFile) + std::string(file);
+    return Joined({kNotStartedJob.cp936, fields, kSameFile.cp936, file});
 }
 
 std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
-    std::string question(kReplaceQuestion);
+    std::string question(kReplaceQuestion.cp936);
     for (std::size_t i = 0; i < existingFiles.size(); ++i) {
         if (i > 0) question += '\n';
         question += existingFiles[i];

@@ -5,50 +5,13 @@
 #include <limits>
 #include <utility>
 
+#include "usertexts.hpp"
+
 namespace tessaro {
 
+using namespace texts;
+
 namespace {
-
-// The Chinese texts are stored as their code page 936 bytes, written as
-// escapes so that the file builds the same with any compiler and charset
-// setting. An escape followed by an ASCII hex digit would swallow it: split
-// the literal there.
-
-// "执行命令转换:\nquanrec.exe & lambrec.exe "
-constexpr std::string_view kJobNotice =
-    "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ";
-// "物理量转换完成! 是否打开转换后的物理量文本文件:\n"
-constexpr std::string_view kQuantityQuestion =
-    "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! "
-    "\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb\xba\xf3\xb5\xc4"
-    "\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
-// "波长转换完成! 是否打开转换后的波长文本文件:\n"
-constexpr std::string_view kWavelengthQuestion =
-    "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! "
-    "\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb\xba\xf3\xb5\xc4"
-    "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
-
-// Pieces of the converters' notices, e.g.
-//   "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n" + data file
-//   "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + text file
-//   "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n" + data file
-constexpr std::string_view kQuantityWord = "\xce\xef\xc0\xed\xc1\xbf";                    // "物理量"
-constexpr std::string_view kWavelengthWord = "\xb2\xa8\xb3\xa4";                          // "波长"
-constexpr std::string_view kTextFile = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe";                // "文本文件"
-constexpr std::string_view kFailed = "\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! ";                // "转换失败! "
-constexpr std::string_view kStopped = "\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! ";       // "转换已停止! "
-constexpr std::string_view kNothing = "\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! ";  // "未转换任何数据! "
-constexpr std::string_view kNotStarted = " \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ";           // " 未能启动, "
-constexpr std::string_view kNotWritten = "\xce\xb4\xc9\xfa\xb3\xc9";                      // "未生成"
-constexpr std::string_view kStoppedByUser = " \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd\xa3\xd6\xb9, ";  // " 已被用户停止, "
-constexpr std::string_view kIncomplete = "\xb2\xbb\xcd\xea\xd5\xfb";                      // "不完整"
-constexpr std::string_view kWrote = " \xd0\xb4\xb3\xf6\xb5\xc4";                          // " 写出的"
-// "为空, 数据原文件短于文件头"
-constexpr std::string_view kEmptyShortSource =
-    "\xce\xaa\xbf\xd5, \xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7";
-constexpr std::string_view kExitStatus = " \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";             // " 退出状态 "
-constexpr std::string_view kStatusAfterReason = ", \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ";   // ", 退出状态 "
-constexpr std::string_view kNotFinished = "\xce\xb4\xcd\xea\xb3\xc9";                     // "未完成"
 
 // What each failure status of the converters means, and which file is at fault.
 struct StatusMeaning {
@@ -58,28 +21,45 @@ struct StatusMeaning {
     std::string_view afterTextFile;  // ... and this
 };
 constexpr StatusMeaning kStatusMeanings[] = {
-    // "无法打开数据原文件"
-    {2, false, "\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", ""},
-    // "无法写入" ... "文本文件" " (文件夹不存在或只读, 或就是数据原文件)"
-    {3, true, "\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb",
-     " (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda\xbb\xf2\xd6\xbb\xb6\xc1, "
-     "\xbb\xf2\xbe\xcd\xca\xc7\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe)"},
-    // "数据原文件不是实时数据文件, 或通道数为负"
-    {4, false,
-     "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe, "
-     "\xbb\xf2\xcd\xa8\xb5\xc0\xca\xfd\xce\xaa\xb8\xba",
-     ""},
-    // "数据原文件的格式版本不是 1.2"
-    {5, false, "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe\xb2\xbb\xca\xc7 1.2", ""},
-    // "写入" ... "文本文件" "失败 (例如磁盘已满)"
-    {6, true, "\xd0\xb4\xc8\xeb", "\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa)"},
-    // "读取数据原文件失败"
-    {7, false, "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc", ""},
+    {2, false, kCannotOpenSource.cp936, ""},
+    {3, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
+    {4, false, kNotRealtimeFile.cp936, ""},
+    {5, false, kNotVersion12.cp936, ""},
+    {6, true, kWriting.cp936, kWritingFailed.cp936},
+    {7, false, kCannotReadSource.cp936, ""},
 };
 
-// Reads a number the way the range fields are read: leading white space, an
-// optional sign, decimal digits; no digits read as 0, and a value outside
-// 32 bits saturates instead of wrapping.
+bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
+    if (text.empty()) return true;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos, isLead)) {
+        if (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '"') return true;
+    }
+    return false;
+}
+
+JobStep Start(const ConversionJob& job, OutputKind output, LeadBytePredicate isLead) {
+    JobStep step;
+    step.kind = JobStepKind::StartHidden;
+    step.program = std::string(ConverterOf(output));
+    step.arguments = ConverterArguments(job.sourceFile, TextFileOf(job, output), job.startLine, job.lineCount, isLead);
+    step.output = output;
+    return step;
+}
+
+JobStep Question(const ConversionJob& job, std::string_view prefix, OutputKind output, LeadBytePredicate isLead) {
+    const std::string_view file = TextFileOf(job, output);
+    JobStep step;
+    step.kind = JobStepKind::AskThenRun;
+    step.message = Joined({prefix, file});
+    step.program = std::string(kViewer);
+    step.arguments = QuoteArgument(file, isLead);
+    step.commandLine = step.program + " " + step.arguments;
+    step.output = output;
+    return step;
+}
+
+}  // namespace
+
 std::int32_t ReadLineNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
@@ -101,43 +81,21 @@ std::int32_t ReadLineNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
-    if (text.empty()) return true;
-    for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos, isLead)) {
-        if (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '"') return true;
+std::string_view TextFileOf(const ConversionJob& job, OutputKind output) {
+    switch (output) {
+    case OutputKind::Quantity:
+        return job.quantityFile;
+    case OutputKind::Wavelength:
+        return job.wavelengthFile;
+    case OutputKind::None:
+        break;
     }
-    return false;
+    return {};
 }
 
-JobStep Start(std::string_view converter, std::string arguments, const ConversionJob& job, const std::string& file,
-              OutputKind output) {
-    JobStep step;
-    step.kind = JobStepKind::StartHidden;
-    step.program = std::string(converter);
-    step.arguments = std::move(arguments);
-    step.file = file;
-    step.dataFile = job.sourceFile;
-    step.startLine = ReadLineNumber(job.startLine);
-    step.lineCount = ReadLineNumber(job.lineCount);
-    step.output = output;
-    return step;
+std::string_view ConverterOf(OutputKind output) {
+    return output == OutputKind::Wavelength ? kWavelengthConverter : kQuantityConverter;
 }
-
-JobStep Question(std::string_view prefix, const std::string& file, OutputKind output, int reportsOn,
-                 LeadBytePredicate isLead) {
-    JobStep step;
-    step.kind = JobStepKind::AskThenRun;
-    step.message = std::string(prefix) + file;
-    step.program = std::string(kViewer);
-    step.arguments = QuoteArgument(file, isLead);
-    step.commandLine = step.program + " " + step.arguments;
-    step.file = file;
-    step.output = output;
-    step.reportsOn = reportsOn;
-    return step;
-}
-
-}  // namespace
 
 std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
     std::string_view name = sourceText;
@@ -273,56 +231,54 @@ std::string ConverterArguments(std::string_view dataFile, std::string_view textF
 }
 
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead) {
-    const std::string quantityArgs =
-        ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount, isLead);
-    const std::string wavelengthArgs =
-        ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount, isLead);
-
+    JobStep quantityStart = Start(job, OutputKind::Quantity, isLead);
     JobStep notice;
     notice.kind = JobStepKind::Notice;
-    notice.message = std::string(kJobNotice) + quantityArgs;
+    notice.message = Joined({kJobNotice.cp936, quantityStart.arguments});
     return {
-        notice,
-        Start(kQuantityConverter, quantityArgs, job, job.quantityFile, OutputKind::Quantity),
-        Start(kWavelengthConverter, wavelengthArgs, job, job.wavelengthFile, OutputKind::Wavelength),
-        Question(kQuantityQuestion, job.quantityFile, OutputKind::Quantity, 1, isLead),
-        Question(kWavelengthQuestion, job.wavelengthFile, OutputKind::Wavelength, 2, isLead),
+        std::move(notice),
+        std::move(quantityStart),
+        Start(job, OutputKind::Wavelength, isLead),
+        Question(job, kQuantityQuestion.cp936, OutputKind::Quantity, isLead),
+        Question(job, kWavelengthQuestion.cp936, OutputKind::Wavelength, isLead),
     };
 }
 
-JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome) {
-    const std::string kind(start.output == OutputKind::Wavelength ? kWavelengthWord : kQuantityWord);
-    const std::string textFile = kind + std::string(kTextFile);
-    std::string message = kind;
-    std::string_view file = start.file;
+JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome) {
+    const std::string_view kind = question.output == OutputKind::Wavelength ? kWavelengthWord.cp936 : kQuantityWord.cp936;
+    const std::string textFile = Joined({kind, kTextFile.cp936});
+    const std::string_view program = ConverterOf(question.output);
+    std::string message;
+    std::string_view file = TextFileOf(job, question.output);
     if (!outcome.started) {
-        message += std::string(kFailed) + start.program + std::string(kNotStarted) + std::string(kNotWritten) + textFile;
+        message = Joined({kind, kFailed.cp936, program, kNotStarted.cp936, kNotWritten.cp936, textFile});
     } else if (outcome.stopped) {
-        message += std::string(kStopped) + start.program + std::string(kStoppedByUser) + textFile + std::string(kIncomplete);
+        message = Joined({kind, kStopped.cp936, program, kStoppedByUser.cp936, textFile, kIncomplete.cp936});
     } else if (outcome.exitStatus == 0) {
         if (!outcome.textFileEmpty) return question;
-        message += std::string(kNothing) + start.program + std::string(kWrote) + textFile + std::string(kEmptyShortSource);
-        file = start.dataFile;
+        message = Joined({kind, kNothing.cp936, program, kWrote.cp936, textFile, kEmptyShortSource.cp936});
+        file = job.sourceFile;
     } else {
         char status[24];
         std::snprintf(status, sizeof status, "%lu", outcome.exitStatus);
-        message += std::string(kFailed) + start.program;
         const StatusMeaning* meaning = nullptr;
         for (const StatusMeaning& m : kStatusMeanings)
             if (m.status == outcome.exitStatus) meaning = &m;
-        if (meaning) {
-            message += ' ' + std::string(meaning->reason);
-            if (meaning->textFileAtFault) message += textFile + std::string(meaning->afterTextFile);
-            message += std::string(kStatusAfterReason) + status;
-            if (!meaning->textFileAtFault) file = start.dataFile;
-        } else {
+        if (!meaning) {
             // A status no converter gives of itself, such as a crash.
-            message += std::string(kExitStatus) + status + ", " + textFile + std::string(kNotFinished);
+            message = Joined({kind, kFailed.cp936, program, kExitStatus.cp936, status, ", ", textFile,
+                              kNotFinished.cp936});
+        } else if (meaning->textFileAtFault) {
+            message = Joined({kind, kFailed.cp936, program, " ", meaning->reason, textFile, meaning->afterTextFile,
+                              kStatusAfterReason.cp936, status});
+        } else {
+            message = Joined({kind, kFailed.cp936, program, " ", meaning->reason, kStatusAfterReason.cp936, status});
+            file = job.sourceFile;
         }
     }
     JobStep notice;
     notice.kind = JobStepKind::Notice;
-    notice.message = message + ":\n" + std::string(file);
+    notice.message = Joined({message, ":\n", file});
     return notice;
 }
 

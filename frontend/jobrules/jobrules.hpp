@@ -3,7 +3,12 @@
 // Every text is a byte string in the system's ANSI code page, exactly as an
 // edit field holds it; the functions that search or quote one are told which
 // bytes lead a double-byte character. Its user-visible texts are Chinese, in
-// code page 936. The functions are pure and keep no state between calls.
+// code page 936 (usertexts.hpp). The functions are pure and keep no state
+// between calls.
+//
+// A job travels one way: the dialog fills a ConversionJob; the checks, the
+// plan, the runner, the watch and the reports each read what they need from
+// it, and a step of the plan names the text file it concerns by its kind.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +26,6 @@ inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
 inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
 inline constexpr std::string_view kViewer = "Notepad.exe";
 inline constexpr std::string_view kShellVerb = "open";
-// Shown before a rejected line count is replaced: "参数设置错误！" in CP936.
-inline constexpr std::string_view kRangeRejectedMessage = "\xb2\xce\xca\xfd\xc9\xe8\xd6\xc3\xb4\xed\xce\xf3\xa3\xa1";
 
 // Base name shared by both output files: the part of the last path component
 // (after the last backslash) before its first full stop, unless that full
@@ -41,6 +44,11 @@ struct LineRangeCheck {
     bool accepted = true;
     std::string replacement;  // new line-count text when rejected
 };
+// Reads a range field the way the converters read it: leading white space,
+// an optional sign, decimal digits; no digits read as 0, and a value outside
+// 32 bits saturates instead of wrapping.
+std::int32_t ReadLineNumber(std::string_view text);
+
 // Accepts a line count above the start line, any count for start line 0,
 // and at the start line 2147483647 the count 2147483647. A rejection's
 // replacement is always accepted by the next call.
@@ -71,11 +79,19 @@ struct ConversionJob {
     std::string lineCount;
 };
 
-enum class JobStepKind { Notice, StartHidden, AskThenRun };
-
-// Which of the job's two text files a step concerns.
+// Which of the job's two text files, and so which converter, a step concerns.
 enum class OutputKind { None, Quantity, Wavelength };
 
+// The job's text file of that kind, as its field holds it; empty for None.
+std::string_view TextFileOf(const ConversionJob& job, OutputKind output);
+
+// The bare name of the converter that writes that kind of text file.
+std::string_view ConverterOf(OutputKind output);
+
+enum class JobStepKind { Notice, StartHidden, AskThenRun };
+
+// What one step carries out; the files and the range it concerns are the
+// job's, found through output.
 struct JobStep {
     JobStepKind kind = JobStepKind::Notice;
     std::string message;      // Notice, AskThenRun
@@ -83,19 +99,13 @@ struct JobStep {
     std::string arguments;    // StartHidden: converter arguments; AskThenRun: viewer arguments
     std::string commandLine;  // AskThenRun: program + " " + arguments
     // StartHidden: the text file the converter writes; AskThenRun: the file
-    // the viewer opens. As the job's field holds it, unquoted.
-    std::string file;
-    std::string dataFile;                  // StartHidden: the data file the converter reads
-    // StartHidden: the range as the converter reads its two numbers.
-    std::int32_t startLine = 0;
-    std::int32_t lineCount = 0;
-    OutputKind output = OutputKind::None;  // StartHidden, AskThenRun
-    // AskThenRun: index (in the plan) of the StartHidden step whose result
-    // this question reports. The caller waits for every started converter
-    // before the first such question and passes the outcome to ReportOutcome.
-    int reportsOn = -1;
+    // the viewer opens, and the converter whose end the question reports.
+    OutputKind output = OutputKind::None;
 };
 
+// The job's steps: a notice, both converters' starts, then a question for
+// each text file. The caller waits for every started converter before the
+// first question and passes each converter's end to ReportOutcome.
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead);
 
 // How one converter of a job ended.
@@ -107,9 +117,9 @@ struct ConverterOutcome {
 };
 
 // The step to carry out for a question once its converter has ended: the
-// question itself after a success, otherwise a Notice that names the start's
-// program, what its end means to the user (and the status), and the file
-// concerned: the data file when that is at fault, else the text file.
-JobStep ReportOutcome(const JobStep& question, const JobStep& start, const ConverterOutcome& outcome);
+// question itself after a success, otherwise a Notice that names the
+// converter, what its end means to the user (and the status), and the file
+// concerned: the job's data file when that is at fault, else the text file.
+JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome);
 
 }  // namespace tessaro

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "usertexts.hpp"
+
 namespace tessaro {
 
 namespace {
-
-// "转换中 ", "已写 ", ", 用时 " in code page 936.
-constexpr std::string_view kRunning = " - \xd7\xaa\xbb\xbb\xd6\xd0 ";
-constexpr std::string_view kWritten = "\xd2\xd1\xd0\xb4 ";
-constexpr std::string_view kElapsed = ", \xd3\xc3\xca\xb1 ";
 
 // Lines of the header block besides one per channel: eight header lines, the
 // Record Time and Counter column lines, the end line.
@@ -73,9 +70,9 @@ int PercentDone(std::uint64_t recordLines, std::uint64_t recordsToConvert) {
 
 std::string RunningCaption(std::string_view caption, const JobProgress& progress) {
     std::string text(caption);
-    text += kRunning;
+    text += texts::kRunning.cp936;
     if (progress.percent) return text + std::to_string(*progress.percent) + "%";
-    return text.append(kWritten) + AmountText(progress.bytesWritten) + std::string(kElapsed) +
+    return text.append(texts::kWritten.cp936) + AmountText(progress.bytesWritten) + std::string(texts::kElapsed.cp936) +
            ElapsedText(progress.elapsedSeconds);
 }
 

@@ -51,12 +51,6 @@ struct JobProgress {
     std::uint64_t elapsedSeconds = 0;
 };
 
-// Asked when the user would end a running job, in code page 936:
-// "转换尚未完成! 是否停止转换? 停止后文本文件不完整".
-inline constexpr std::string_view kStopQuestion =
-    "\xd7\xaa\xbb\xbb\xc9\xd0\xce\xb4\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xcd\xa3\xd6\xb9\xd7\xaa\xbb\xbb? "
-    "\xcd\xa3\xd6\xb9\xba\xf3\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xb2\xbb\xcd\xea\xd5\xfb";
-
 // The caption while the job runs, e.g. "<caption> - 转换中 37%" or
 // "<caption> - 转换中 已写 12.3 MB, 用时 1:05" (code page 936).
 std::string RunningCaption(std::string_view caption, const JobProgress& progress);

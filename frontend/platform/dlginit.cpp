@@ -38,7 +38,7 @@ std::optional<BrowseMode> ParseBrowseMode(std::string_view data) {
     if (data.size() != open.size() + 1 + close.size() || !data.starts_with(open) || !data.ends_with(close))
         return std::nullopt;
     const char digit = data[open.size()];
-    if (digit < '0' || digit > '3') return std::nullopt;
+    if (digit < '0' || digit > '2') return std::nullopt;
     return static_cast<BrowseMode>(digit - '0');
 }
 

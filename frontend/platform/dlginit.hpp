@@ -26,10 +26,12 @@ struct DialogInitEntry {
 // no closing zero, yields nothing: a damaged resource configures no control.
 std::optional<std::vector<DialogInitEntry>> ParseDialogInit(std::span<const std::uint8_t> bytes);
 
-enum class BrowseMode { None = 0, File = 1, Folder = 2, Custom = 3 };
+// The browse modes the dialog's fields use; the edit's own mode 3, a button
+// the program handles itself, has no use here and is refused.
+enum class BrowseMode { None = 0, File = 1, Folder = 2 };
 
 // The browse mode named by "<MFCEditBrowse_Mode>N</MFCEditBrowse_Mode>", or
-// nothing when the text is not such a tag or N is not 0 to 3.
+// nothing when the text is not such a tag or N is not 0 to 2.
 std::optional<BrowseMode> ParseBrowseMode(std::string_view data);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shellmanager.hpp"
+#include "wnd.hpp"
 
 namespace platform {
 
@@ -16,13 +17,6 @@ WNDPROC g_editProc = nullptr;
 int g_objectSlot = 0;  // offset of our pointer in the window's extra bytes
 
 int ButtonWidth() { return ::GetSystemMetrics(SM_CXVSCROLL) + 2; }
-
-std::string WindowText(HWND window) {
-    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
-    const int copied = ::GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
-}
 
 // Alt+Down and F4, which open a drop-down field's list, open the picker. A
 // held key's repeats are left alone, so that it does not reopen the picker
@@ -115,12 +109,9 @@ LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         }
         return result;
     }
-    case WM_NCPAINT: {
-        const LRESULT result = CallEdit(message, wParam, lParam);
-        DrawButton();
-        return result;
-    }
+    case WM_NCPAINT:
     case WM_ENABLE: {
+        // The edit paints its frame or greys itself first; the button goes on top.
         const LRESULT result = CallEdit(message, wParam, lParam);
         DrawButton();
         return result;
@@ -237,7 +228,7 @@ void CMFCEditBrowseCtrl::SetPressed(bool pressed) {
 }
 
 void CMFCEditBrowseCtrl::OnBrowse() {
-    const std::string current = WindowText(m_hWnd);
+    const std::string current = WindowTextOf(m_hWnd);
     const HWND owner = ::GetAncestor(m_hWnd, GA_ROOT);
     std::string picked;
     switch (m_mode) {
@@ -254,7 +245,6 @@ void CMFCEditBrowseCtrl::OnBrowse() {
         break;
     }
     case BrowseMode::None:
-    case BrowseMode::Custom:
         break;
     }
     ::SetFocus(m_hWnd);
@@ -262,7 +252,7 @@ void CMFCEditBrowseCtrl::OnBrowse() {
 
 void CMFCEditBrowseCtrl::ReplaceText(const std::string& path) {
     // Setting the text raises EN_CHANGE; the same path is no change.
-    if (path == WindowText(m_hWnd)) return;
+    if (path == WindowTextOf(m_hWnd)) return;
     ::SetWindowTextA(m_hWnd, path.c_str());
 }
 

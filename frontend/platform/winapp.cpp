@@ -2,6 +2,7 @@
 
 #include "ansicodepage.hpp"
 #include "ansitext.hpp"
+#include "modulepath.hpp"
 
 namespace platform {
 
@@ -37,9 +38,7 @@ void CWinApp::OnHelp() {}
 
 int CWinApp::Start(HINSTANCE instance) {
     m_hInstance = instance;
-    char path[MAX_PATH * 2] = {};
-    const DWORD length = ::GetModuleFileNameA(instance, path, sizeof path);
-    m_appTitle = TitleFromModulePath(std::string_view(path, length), IsAnsiLeadByte);
+    m_appTitle = TitleFromModulePath(ModulePath(instance), IsAnsiLeadByte);
     if (InitInstance()) return Run();
     return ExitInstance();
 }

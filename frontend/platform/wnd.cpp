@@ -14,9 +14,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
-namespace {
-
-std::string TextOf(HWND window) {
+std::string WindowTextOf(HWND window) {
     // The length may overstate the text (double-byte conversions); trim to
     // what was copied.
     std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
@@ -25,15 +23,13 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-}  // namespace
-
-std::string CWnd::GetWindowText() const { return TextOf(m_hWnd); }
+std::string CWnd::GetWindowText() const { return WindowTextOf(m_hWnd); }
 
 void CWnd::SetWindowText(const std::string& text) { ::SetWindowTextA(m_hWnd, text.c_str()); }
 
 std::string CWnd::GetDlgItemText(int id) const {
     const HWND item = GetDlgItem(id);
-    return item ? TextOf(item) : std::string();
+    return item ? WindowTextOf(item) : std::string();
 }
 
 void CWnd::SetDlgItemText(int id, const std::string& text) { ::SetDlgItemTextA(m_hWnd, id, text.c_str()); }

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// A window's text as ANSI bytes.
+std::string WindowTextOf(HWND window);
+
 class CWnd : public CCmdTarget {
 public:
     HWND m_hWnd = nullptr;

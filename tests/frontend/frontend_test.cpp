@@ -120,9 +120,10 @@ TEST(BrowseMode, ReadsTheModeTag) {
     EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>0</MFCEditBrowse_Mode>"), BrowseMode::None);
     EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode>"), BrowseMode::File);
     EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>2</MFCEditBrowse_Mode>"), BrowseMode::Folder);
-    EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>3</MFCEditBrowse_Mode>"), BrowseMode::Custom);
-    for (const char* bad : {"", "<MFCEditBrowse_Mode>4</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>12</MFCEditBrowse_Mode>",
-                            "<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode", "<Other_Mode>1</Other_Mode>"})
+    // Mode 3, a button the program handles itself, has no use in this dialog.
+    for (const char* bad : {"", "<MFCEditBrowse_Mode>3</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>4</MFCEditBrowse_Mode>",
+                            "<MFCEditBrowse_Mode>12</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode",
+                            "<Other_Mode>1</Other_Mode>"})
         EXPECT_FALSE(platform::ParseBrowseMode(bad)) << bad;
 }
 

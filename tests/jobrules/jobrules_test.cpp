@@ -246,29 +246,21 @@ const std::string kWavelengthQuestion =
     "\xba\xf3\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
 
 void ExpectStep(const JobStep& step, JobStepKind kind, const std::string& message, const std::string& program,
-                const std::string& arguments, const std::string& commandLine, int reportsOn) {
+                const std::string& arguments, const std::string& commandLine, OutputKind output) {
     EXPECT_EQ(step.kind, kind);
     EXPECT_EQ(step.message, message);
     EXPECT_EQ(step.program, program);
     EXPECT_EQ(step.arguments, arguments);
     EXPECT_EQ(step.commandLine, commandLine);
-    EXPECT_EQ(step.reportsOn, reportsOn);
+    EXPECT_EQ(step.output, output);
 }
 
-// The file a step concerns, as the job holds it, and which output it is.
+// The file a step concerns, as the job holds it.
 void ExpectConcerns(const std::vector<JobStep>& plan, const ConversionJob& job) {
-    const std::pair<std::string, OutputKind> concerns[] = {
-        {"", OutputKind::None},
-        {job.quantityFile, OutputKind::Quantity},
-        {job.wavelengthFile, OutputKind::Wavelength},
-        {job.quantityFile, OutputKind::Quantity},
-        {job.wavelengthFile, OutputKind::Wavelength},
-    };
+    const std::string concerns[] = {"", job.quantityFile, job.wavelengthFile, job.quantityFile, job.wavelengthFile};
     for (std::size_t i = 0; i < plan.size() && i < std::size(concerns); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        EXPECT_EQ(plan[i].file, concerns[i].first);
-        EXPECT_EQ(plan[i].output, concerns[i].second);
-        EXPECT_EQ(plan[i].dataFile, plan[i].kind == JobStepKind::StartHidden ? job.sourceFile : "");
+        EXPECT_EQ(TextFileOf(job, plan[i].output), concerns[i]);
     }
 }
 
@@ -280,13 +272,13 @@ TEST(PlanConversion, NoticeThenBothStartsThenBothQuestions) {
 
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     ASSERT_EQ(plan.size(), 5u);
-    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
-    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
-    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", -1);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", OutputKind::None);
+    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", OutputKind::Quantity);
+    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", OutputKind::Wavelength);
     ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + "D:\\out\\run1pv.txt", "Notepad.exe",
-               "D:\\out\\run1pv.txt", "Notepad.exe D:\\out\\run1pv.txt", 1);
+               "D:\\out\\run1pv.txt", "Notepad.exe D:\\out\\run1pv.txt", OutputKind::Quantity);
     ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion + "D:\\out\\run1wl.txt", "Notepad.exe",
-               "D:\\out\\run1wl.txt", "Notepad.exe D:\\out\\run1wl.txt", 2);
+               "D:\\out\\run1wl.txt", "Notepad.exe D:\\out\\run1wl.txt", OutputKind::Wavelength);
     ExpectConcerns(plan, job);
 }
 
@@ -299,12 +291,13 @@ TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
 
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     ASSERT_EQ(plan.size(), 5u);
-    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", -1);
-    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", -1);
-    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", -1);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", OutputKind::None);
+    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", OutputKind::Quantity);
+    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", OutputKind::Wavelength);
     ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + quantityFile, "Notepad.exe",
-               "\"" + quantityFile + "\"", "Notepad.exe \"" + quantityFile + "\"", 1);
-    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", "Notepad.exe \"\"", 2);
+               "\"" + quantityFile + "\"", "Notepad.exe \"" + quantityFile + "\"", OutputKind::Quantity);
+    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", "Notepad.exe \"\"",
+               OutputKind::Wavelength);
     ExpectConcerns(plan, job);
 }
 
@@ -312,16 +305,17 @@ TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     for (const std::size_t q : {3u, 4u}) {
-        const JobStep shown = ReportOutcome(plan[q], plan[static_cast<std::size_t>(plan[q].reportsOn)], {true, 0});
+        const JobStep shown = ReportOutcome(job, plan[q], {true, 0});
         ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].commandLine,
-                   plan[q].reportsOn);
+                   plan[q].output);
     }
 }
 
 TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
     const std::string data = "D:\\" + kJo + "\\run1.dat";
     const std::string text = "D:\\my out\\" + kJo + ".txt";
-    const std::vector<JobStep> plan = PlanConversion({data, text, text, "0", "100"}, kCp936);
+    const ConversionJob job{data, text, text, "0", "100"};
+    const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     struct Case {
         OutputKind output;
         ConverterOutcome outcome;
@@ -384,7 +378,7 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         SCOPED_TRACE("status " + std::to_string(o.exitStatus) + (o.started ? "" : ", not started") +
                      (o.stopped ? ", stopped" : "") + (o.textFileEmpty ? ", empty" : ""));
         const JobStep& question = plan[c.output == w ? 4 : 3];
-        const JobStep shown = ReportOutcome(question, plan[static_cast<std::size_t>(question.reportsOn)], o);
+        const JobStep shown = ReportOutcome(job, question, o);
         if (c.notice.empty()) {
             EXPECT_EQ(shown.kind, JobStepKind::AskThenRun);
             EXPECT_EQ(shown.message, question.message);

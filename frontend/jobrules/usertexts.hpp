@@ -1,0 +1,138 @@
+// Every text the front end shows, in one place.
+//
+// The program shows each as its code page 936 bytes, written as escapes so
+// that every compiler stores the same bytes whatever its charset settings;
+// beside them stands the same text in UTF-8, for the reader and for the test
+// that decodes the escapes and holds them against it. An escape followed by
+// an ASCII hex digit would swallow it: the literal is split there.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tessaro::texts {
+
+struct UserText {
+    std::string_view cp936;  // what the program shows
+    std::string_view utf8;   // the same text, readable
+};
+
+// A text made of pieces: texts of this file, paths, numbers.
+inline std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text += piece;
+    return text;
+}
+
+// The dialog's range fields.
+// Shown before a rejected line count is replaced.
+inline constexpr UserText kRangeRejected{"\xb2\xce\xca\xfd\xc9\xe8\xd6\xc3\xb4\xed\xce\xf3\xa3\xa1", "参数设置错误！"};
+
+// The checks before a job starts: the dialog's labels of the fields that name one file, e.g.
+//   "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n" + path
+inline constexpr UserText kNotStartedJob{"\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ", "转换未开始! "};
+inline constexpr UserText kQuantityLabel{
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf\xa3\xa9",
+    "转换文件（物理量）"};
+inline constexpr UserText kWavelengthLabel{
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9",
+    "转换文件（波长）"};
+inline constexpr UserText kSourceLabel{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", "数据原文件"};
+inline constexpr UserText kAnd{"\xd3\xeb", "与"};
+inline constexpr UserText kListComma{"\xa1\xa2", "、"};
+inline constexpr UserText kSameFile{"\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe:\n", "是同一个文件:\n"};
+// Asked before existing text files are replaced; one path a line follows.
+inline constexpr UserText kReplaceQuestion{
+    "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda! \xca\xc7\xb7\xf1\xcc\xe6\xbb\xbb\xd2\xd4"
+    "\xcf\xc2\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
+    "文本文件已存在! 是否替换以下文本文件:\n"};
+
+// The job's plan: its notice (the argument string follows) and its questions (the path follows).
+inline constexpr UserText kJobNotice{
+    "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ",
+    "执行命令转换:\nquanrec.exe & lambrec.exe "};
+inline constexpr UserText kQuantityQuestion{
+    "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa"
+    "\xbb\xbb\xba\xf3\xb5\xc4\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
+    "物理量转换完成! 是否打开转换后的物理量文本文件:\n"};
+inline constexpr UserText kWavelengthQuestion{
+    "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa\xbb\xbb"
+    "\xba\xf3\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
+    "波长转换完成! 是否打开转换后的波长文本文件:\n"};
+
+// A converter's end, told in place of its question, e.g.
+//   "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n" + data file
+//   "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + text file
+//   "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n" + data file
+inline constexpr UserText kQuantityWord{"\xce\xef\xc0\xed\xc1\xbf", "物理量"};
+inline constexpr UserText kWavelengthWord{"\xb2\xa8\xb3\xa4", "波长"};
+inline constexpr UserText kTextFile{"\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe", "文本文件"};
+inline constexpr UserText kFailed{"\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! ", "转换失败! "};
+inline constexpr UserText kStopped{"\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! ", "转换已停止! "};
+inline constexpr UserText kNothing{"\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! ", "未转换任何数据! "};
+inline constexpr UserText kNotStarted{" \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ", " 未能启动, "};
+inline constexpr UserText kNotWritten{"\xce\xb4\xc9\xfa\xb3\xc9", "未生成"};
+inline constexpr UserText kStoppedByUser{" \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd\xa3\xd6\xb9, ", " 已被用户停止, "};
+inline constexpr UserText kIncomplete{"\xb2\xbb\xcd\xea\xd5\xfb", "不完整"};
+inline constexpr UserText kWrote{" \xd0\xb4\xb3\xf6\xb5\xc4", " 写出的"};
+inline constexpr UserText kEmptyShortSource{
+    "\xce\xaa\xbf\xd5, \xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7",
+    "为空, 数据原文件短于文件头"};
+// Before a status that no converter gives of itself; then the text file.
+inline constexpr UserText kExitStatus{" \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ", " 退出状态 "};
+inline constexpr UserText kNotFinished{"\xce\xb4\xcd\xea\xb3\xc9", "未完成"};
+inline constexpr UserText kStatusAfterReason{", \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac ", ", 退出状态 "};
+
+// What a converter's failure status means: the data file at fault, or the text
+// file, whose name stands between a reason's two parts.
+// Status 2.
+inline constexpr UserText kCannotOpenSource{
+    "\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+    "无法打开数据原文件"};
+// Status 3: "无法写入" + text file + " (文件夹不存在或只读, 或就是数据原文件)".
+inline constexpr UserText kCannotWrite{"\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb", "无法写入"};
+inline constexpr UserText kCannotWriteWhy{
+    " (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda\xbb\xf2\xd6\xbb\xb6\xc1, \xbb\xf2\xbe\xcd\xca\xc7"
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe)",
+    " (文件夹不存在或只读, 或就是数据原文件)"};
+// Status 4.
+inline constexpr UserText kNotRealtimeFile{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"
+    ", \xbb\xf2\xcd\xa8\xb5\xc0\xca\xfd\xce\xaa\xb8\xba",
+    "数据原文件不是实时数据文件, 或通道数为负"};
+// Status 5.
+inline constexpr UserText kNotVersion12{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe\xb2\xbb\xca\xc7 1.2",
+    "数据原文件的格式版本不是 1.2"};
+// Status 6: "写入" + text file + "失败 (例如磁盘已满)".
+inline constexpr UserText kWriting{"\xd0\xb4\xc8\xeb", "写入"};
+inline constexpr UserText kWritingFailed{
+    "\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa)",
+    "失败 (例如磁盘已满)"};
+// Status 7.
+inline constexpr UserText kCannotReadSource{
+    "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc",
+    "读取数据原文件失败"};
+
+// A running job: the caption, e.g. "<caption> - 转换中 37%" or
+// "<caption> - 转换中 已写 12.3 MB, 用时 1:05", and the question before it is stopped.
+inline constexpr UserText kRunning{" - \xd7\xaa\xbb\xbb\xd6\xd0 ", " - 转换中 "};
+inline constexpr UserText kWritten{"\xd2\xd1\xd0\xb4 ", "已写 "};
+inline constexpr UserText kElapsed{", \xd3\xc3\xca\xb1 ", ", 用时 "};
+inline constexpr UserText kStopQuestion{
+    "\xd7\xaa\xbb\xbb\xc9\xd0\xce\xb4\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xcd\xa3\xd6\xb9\xd7\xaa\xbb\xbb? "
+    "\xcd\xa3\xd6\xb9\xba\xf3\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xb2\xbb\xcd\xea\xd5\xfb",
+    "转换尚未完成! 是否停止转换? 停止后文本文件不完整"};
+
+// Every text above, for the test of the twins.
+inline constexpr const UserText* kAll[] = {
+    &kRangeRejected, &kNotStartedJob, &kQuantityLabel, &kWavelengthLabel, &kSourceLabel, &kAnd, &kListComma,
+    &kSameFile, &kReplaceQuestion, &kJobNotice, &kQuantityQuestion, &kWavelengthQuestion, &kQuantityWord,
+    &kWavelengthWord, &kTextFile, &kFailed, &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser,
+    &kIncomplete, &kWrote, &kEmptyShortSource, &kExitStatus, &kNotFinished, &kStatusAfterReason, &kCannotOpenSource,
+    &kCannotWrite, &kCannotWriteWhy, &kNotRealtimeFile, &kNotVersion12, &kWriting, &kWritingFailed,
+    &kCannotReadSource, &kRunning, &kWritten, &kElapsed, &kStopQuestion
+};
+
+}  // namespace tessaro::texts
