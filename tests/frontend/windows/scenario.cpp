@@ -191,6 +191,18 @@ HWND FindViewer(const std::string& title) {
 
 }  // namespace
 
+HWND QuantityQuestion(Session& s, const std::string& quantity) {
+    HWND box = s.WaitForBox(kConversion, "the quantity question");
+    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
+    return box;
+}
+
+HWND WavelengthQuestion(Session& s, const std::string& wavelength) {
+    HWND box = s.WaitForBox(kShort, "the wavelength question");
+    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    return box;
+}
+
 void ExpectViewer(const std::string& fileName, const std::string& text, const std::string& what) {
     HWND viewer = nullptr;
     Expect(WaitUntil([&] { return (viewer = FindViewer(fileName)) != nullptr; }, 20000),
@@ -258,16 +270,18 @@ void WaitForSettledTree(HWND picker) {
     }, 10000);
 }
 
-// Types the output folder into the restored dialog, then edits 1006 by hand:
-// a renamed 1006 shows that the folder field changed. Wine's folder picker
-// loses its way in deep folders of the Unix file system: the folders picked
-// are shallow ones on drive C.
-void EnterOutputFolder(Session& s, const std::string& out) {
+// Wine's folder picker loses its way in deep folders of the Unix file
+// system: the folders picked are shallow ones on drive C.
+std::string EnterOutputFolder(Session& s, const std::string& top) {
+    const std::string out = top + "\\out";
+    MakeFolder(top);
+    MakeFolder(out);
     s.Restore();
     Type(s.Field(kFolder), out);
     s.ExpectText(kQuantity, out + "\\pv.txt", "quantity file named");
     s.Enter(kQuantity, "hand.txt");
     Expect(s.TextBecomes(kQuantity, "hand.txt"), "output field edited by hand");
+    return out;
 }
 
 void PickParentFolder(Session& s, HWND picker) {
@@ -279,11 +293,23 @@ void PickParentFolder(Session& s, HWND picker) {
     s.Answer(picker, IDOK);
 }
 
+void TypeJob(Session& s, const std::string& source, const std::string& folder) {
+    Type(s.Field(kSource), source);
+    Expect(s.TextBecomes(kSource, source), "source typed");
+    Type(s.Field(kFolder), folder);
+}
+
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what) {
     s.Enter(kSource, source);
     Expect(s.TextBecomes(kSource, source), what + ": source typed");
     s.Enter(kFolder, folder);
     Expect(s.TextBecomes(kFolder, folder), what + ": folder typed");
+}
+
+Converted ConvertDirectly(const std::string& source, const std::string& range) {
+    const std::string quantity = paths.stage + "\\refpv.txt", wavelength = paths.stage + "\\refwl.txt";
+    return {Reference("quanrec.exe", source + " " + quantity + " " + range, quantity),
+            Reference("lambrec.exe", source + " " + wavelength + " " + range, wavelength)};
 }
 
 std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied) {

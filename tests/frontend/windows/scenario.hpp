@@ -81,6 +81,12 @@ int CaptionPercent(const std::string& caption);
 
 // Text files a converter in app writes when run directly with these arguments.
 std::string Reference(const std::string& converter, const std::string& arguments, const std::string& output);
+// The text files both converters in app write when run directly on source
+// with a start line and count ("2 7"), kept in the stage folder.
+struct Converted {
+    std::string quantity, wavelength;
+};
+Converted ConvertDirectly(const std::string& source, const std::string& range);
 // Stand-in converters that take their time, beside a copy of Tessaro.exe in
 // a folder of their own; each writes copied's bytes in pieces when copied is
 // given. The converters' logs are <folder>\quanrec.log and lambrec.log.
@@ -128,11 +134,19 @@ void Shot(const std::string& name, RECT area);
 // The dialog's window rectangle and a margin.
 RECT DialogArea(const Session& s);
 
+// Types a job's data file and output folder into the empty fields.
+void TypeJob(Session& s, const std::string& source, const std::string& folder);
 // Types a job's data file and output folder over what the fields hold; the
 // output fields follow the folder.
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what);
 // Fills in the job and starts it: the notice is answered, the converters run.
 void StartJob(Session& s, const std::string& source, const std::string& folder);
+
+// The question after a job that offers to open the quantity file, checked;
+// it waits for the converters.
+HWND QuantityQuestion(Session& s, const std::string& quantity);
+// The question that offers to open the wavelength file, checked.
+HWND WavelengthQuestion(Session& s, const std::string& wavelength);
 
 // The system Notepad that Yes opened on a file: it shows the file's text,
 // and it is closed again.
@@ -146,9 +160,10 @@ void ClickBrowseButton(HWND field);
 HWND ChildOfClass(HWND parent, const std::string& name);
 // Waits until the picker's folder tree is filled and opened.
 void WaitForSettledTree(HWND picker);
-// Types the output folder into the restored dialog, then edits 1006 by hand:
-// a renamed 1006 shows that the folder field changed.
-void EnterOutputFolder(Session& s, const std::string& out);
+// Makes the folder top and in it out, types out into the restored dialog,
+// then edits 1006 by hand: a renamed 1006 shows that the folder field
+// changed. Returns out.
+std::string EnterOutputFolder(Session& s, const std::string& top);
 // Moves the open folder picker up to the parent folder and picks that.
 void PickParentFolder(Session& s, HWND picker);
 

@@ -7,11 +7,9 @@ using namespace driver;
 namespace scenario {
 
 void browse() {
-    const std::string top = "C:\\tessaro browse", out = top + "\\out";
-    MakeFolder(top);
-    MakeFolder(out);
+    const std::string top = "C:\\tessaro browse";
     Session s(paths.app + "\\Tessaro.exe");
-    EnterOutputFolder(s, out);
+    const std::string out = EnterOutputFolder(s, top);
 
     ClickBrowseButton(s.Field(kFolder));
     HWND picker = s.WaitForBox(kShort, "the folder picker");

@@ -8,11 +8,9 @@ using namespace driver;
 namespace scenario {
 
 void browse_keys() {
-    const std::string top = "C:\\tessaro keys", out = top + "\\out";
-    MakeFolder(top);
-    MakeFolder(out);
+    const std::string top = "C:\\tessaro keys";
     Session s(paths.app + "\\Tessaro.exe");
-    EnterOutputFolder(s, out);
+    EnterOutputFolder(s, top);
     const auto before = s.Fields();
 
     struct Keys {

@@ -34,15 +34,13 @@ void chinese() {
     s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0", "exclamation", "Tessaro",
                "the notice of Chinese paths");
     s.Answer(box, IDOK);
-    box = s.WaitForBox(kConversion, "the quantity question");
-    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
+    box = QuantityQuestion(s, quantity);
     Expect(ReadFile(quantity) == wantQuantity, "quanrec.exe's file equals the native build's byte for byte");
     Expect(ReadFile(wavelength) == wantWavelength, "lambrec.exe's file equals the native build's byte for byte");
     s.Answer(box, IDYES);
 
     ExpectViewer("记录誠pv.txt", wantQuantity, "the Chinese quantity file");
-    box = s.WaitForBox(kShort, "the wavelength question");
-    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    box = WavelengthQuestion(s, wavelength);
     s.Answer(box, IDNO);
     ExpectJobOverThenEscapeEnds(s, before);
 }

@@ -17,9 +17,7 @@ void job_enter() {
 
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
-    Type(s.Field(kSource), source);
-    Expect(s.TextBecomes(kSource, source), "source with spaces typed");
-    Type(s.Field(kFolder), paths.spacedOut);
+    TypeJob(s, source, paths.spacedOut);
     s.ExpectText(kWavelength, wavelength, "wavelength file with spaces named");
     const auto before = s.Fields();
 

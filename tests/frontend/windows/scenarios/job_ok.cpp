@@ -10,16 +10,12 @@ namespace scenario {
 void job_ok() {
     const std::string source = paths.data + "\\run1.dat";
     const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
-    const std::string refQuantity = paths.stage + "\\refpv.txt", refWavelength = paths.stage + "\\refwl.txt";
-    const std::string wantQuantity = Reference("quanrec.exe", source + " " + refQuantity + " 2 7", refQuantity);
-    const std::string wantWavelength = Reference("lambrec.exe", source + " " + refWavelength + " 2 7", refWavelength);
-    Expect(DataLines(wantWavelength) == 7, "start 2 and count 7 give 7 record lines");
+    const Converted want = ConvertDirectly(source, "2 7");
+    Expect(DataLines(want.wavelength) == 7, "start 2 and count 7 give 7 record lines");
 
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
-    Type(s.Field(kSource), source);
-    Expect(s.TextBecomes(kSource, source), "source typed");
-    Type(s.Field(kFolder), paths.out);
+    TypeJob(s, source, paths.out);
     s.ExpectText(kQuantity, quantity, "quantity file named");
     s.ExpectText(kWavelength, wavelength, "wavelength file named");
     s.Enter(kCount, "7");
@@ -37,13 +33,12 @@ void job_ok() {
     box = s.WaitForBox(kConversion, "the quantity question");
     Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0,
            "both converters have ended before the first question");
-    Expect(ReadFile(quantity) == wantQuantity, "quanrec wrote the quantity file in full");
-    Expect(ReadFile(wavelength) == wantWavelength, "lambrec wrote the wavelength file in full");
+    Expect(ReadFile(quantity) == want.quantity, "quanrec wrote the quantity file in full");
+    Expect(ReadFile(wavelength) == want.wavelength, "lambrec wrote the wavelength file in full");
     s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
     Shot("question", Union(s.Dialog(), box));
     s.Answer(box, IDNO);
-    box = s.WaitForBox(kShort, "the wavelength question");
-    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    box = WavelengthQuestion(s, wavelength);
     s.Answer(box, IDNO);
 
     Expect(s.NoBoxFor(1500), "the job is over after the second question");

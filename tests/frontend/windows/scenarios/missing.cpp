@@ -16,9 +16,7 @@ void missing() {
 
     Session s(folder + "\\Tessaro.exe");
     s.Restore();
-    Type(s.Field(kSource), source);
-    Expect(s.TextBecomes(kSource, source), "source typed");
-    Type(s.Field(kFolder), paths.out);
+    TypeJob(s, source, paths.out);
     s.ExpectText(kWavelength, wavelength, "wavelength file named");
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
@@ -26,8 +24,7 @@ void missing() {
     box = s.WaitForBox(kConversion, "the quantity outcome");
     s.CheckBox(box, kQuantityNotStarted + quantity, "exclamation", "Tessaro", "a missing quanrec.exe");
     s.Answer(box, IDOK);
-    box = s.WaitForBox(kShort, "the wavelength question");
-    s.CheckBox(box, kWavelengthQuestion + wavelength, "question", "Tessaro", "the wavelength question");
+    box = WavelengthQuestion(s, wavelength);
     Expect(DataLines(ReadFile(wavelength)) > 0, "lambrec still converts");
     s.Answer(box, IDNO);
     Expect(!FileExists(quantity), "no quantity file appears");

@@ -9,9 +9,7 @@ namespace scenario {
 void replace() {
     const std::string source = paths.data + "\\run1.dat";
     const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
-    const std::string refQuantity = paths.stage + "\\refpv.txt", refWavelength = paths.stage + "\\refwl.txt";
-    const std::string wantQuantity = Reference("quanrec.exe", source + " " + refQuantity + " 0 0", refQuantity);
-    const std::string wantWavelength = Reference("lambrec.exe", source + " " + refWavelength + " 0 0", refWavelength);
+    const Converted want = ConvertDirectly(source, "0 0");
     const std::string earlierQuantity = "earlier quantity results\r\n", earlierWavelength = "earlier wavelength\r\n";
     WriteFile(quantity, earlierQuantity);
     WriteFile(wavelength, earlierWavelength);
@@ -42,10 +40,9 @@ void replace() {
     box = s.WaitForBox(kShort, "the job notice after Yes");
     s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0", "exclamation", "Tessaro", "the job notice");
     s.Answer(box, IDOK);
-    box = s.WaitForBox(kConversion, "the quantity question");
-    s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "the quantity question");
-    Expect(ReadFile(quantity) == wantQuantity, "Yes replaces the quantity file with the conversion");
-    Expect(ReadFile(wavelength) == wantWavelength, "the wavelength file is converted");
+    box = QuantityQuestion(s, quantity);
+    Expect(ReadFile(quantity) == want.quantity, "Yes replaces the quantity file with the conversion");
+    Expect(ReadFile(wavelength) == want.wavelength, "the wavelength file is converted");
     s.Answer(box, IDNO);
     box = s.WaitForBox(kShort, "the wavelength question");
     s.Answer(box, IDNO);

@@ -35,9 +35,7 @@ void slow() {
 
     Session s(folder + "\\" + name + ".exe");
     s.Restore();
-    Type(s.Field(kSource), source);
-    Expect(s.TextBecomes(kSource, source), "source typed");
-    Type(s.Field(kFolder), paths.spacedOut);
+    TypeJob(s, source, paths.spacedOut);
     s.ExpectText(kWavelength, wavelength, "wavelength file named");
     s.Enter(kCount, "5");
     Expect(s.TextBecomes(kCount, "5"), "count 5");
