@@ -160,15 +160,16 @@ void ClickBrowseButton(HWND field);
 HWND ChildOfClass(HWND parent, const std::string& name);
 // Waits until the picker's folder tree is filled and opened.
 void WaitForSettledTree(HWND picker);
-// Makes the folder top and in it out, types out into the restored dialog,
-// then edits 1006 by hand: a renamed 1006 shows that the folder field
-// changed. Returns out.
+// Makes the folders top and top\out, types top\out into the restored
+// dialog, then edits 1006 by hand: a renamed 1006 shows that the folder
+// field changed. Returns top\out.
 std::string EnterOutputFolder(Session& s, const std::string& top);
 // Moves the open folder picker up to the parent folder and picks that.
 void PickParentFolder(Session& s, HWND picker);
 
 // The ways a user asks to end the program, which while converters run ask
-// whether to stop them instead.
+// whether to stop them instead: Escape, the Cancel button, the close box and
+// a close from the taskbar.
 struct EndRequest {
     std::string what;
     void (*ask)(Session&);
