@@ -1,0 +1,189 @@
+// What the driver's scenarios share: the dialog's texts and fields, the
+// staged folders, a session with one running Tessaro.exe, and the steps
+// several scenarios take.
+//
+// A scenario is a file scenarios/NAME.cpp that defines scenario::NAME(),
+// which returns when the scenario ends and records its checks with Expect
+// and Require. CMake makes the test tessaro_gui_NAME and the table entry.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "winui.hpp"
+
+namespace driver {
+
+// Texts of the dialog, as CP936 bytes.
+inline const std::string kCaption = "Orvia 数据转换 (Ver: 1.2)";
+inline const std::string kRunning = kCaption + " - 转换中 ";
+inline const std::string kRangeRejected = "参数设置错误！";
+inline const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe ";
+inline const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
+inline const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
+inline const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";
+inline const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后文本文件不完整";
+inline const std::string kReplaceQuestion = "文本文件已存在! 是否替换以下文本文件:\n";
+inline const std::string kQuantityIsWavelength = "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n";
+inline const std::string kQuantityIsSource = "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n";
+inline const std::string kQuantityNotWritable =
+    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+inline const std::string kWavelengthNotWritable =
+    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+inline const std::string kQuantityNotRecording =
+    "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
+inline const std::string kWavelengthNotRecording =
+    "波长转换失败! lambrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
+inline const std::string kQuantityNothing =
+    "物理量未转换任何数据! quanrec.exe 写出的物理量文本文件为空, 数据原文件短于文件头:\n";
+inline const std::string kWavelengthNothing =
+    "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n";
+inline const std::string kQuantityStopped = "物理量转换已停止! quanrec.exe 已被用户停止, 物理量文本文件不完整:\n";
+inline const std::string kWavelengthStopped = "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n";
+
+constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
+constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
+
+constexpr DWORD kShort = 20000;      // a window or a text that should follow at once (a loaded machine is slow)
+constexpr DWORD kConversion = 60000;  // converters on a small recording
+
+// The folders of a run: kit, stage and shots from the command line, the rest
+// made by Stage.
+struct Paths {
+    std::string kit, stage, shots;
+    std::string app, work, data, spacedData, out, spacedOut;
+};
+
+extern Paths paths;
+
+// The installed programs in app, a working directory with decoys under the
+// names Tessaro starts, and the recording as data\run1.dat and as
+// "data dir\run 1.dat".
+void Stage();
+
+void CopyInto(const std::string& from, const std::string& to);
+void MakeFolder(const std::string& path);
+void ExpectNoDecoyRan();
+
+// A command-line argument as the dialog quotes it.
+std::string Quoted(const std::string& text);
+// The record lines of a text file, or -1 when a line lacks its CR LF.
+int DataLines(const std::string& text);
+// The lines of a text, each without its '\n'.
+std::vector<std::string> Lines(const std::string& text);
+
+bool ShowsProgress(HWND dialog);
+// The percentage the caption shows, or -1.
+int CaptionPercent(const std::string& caption);
+
+// Text files a converter in app writes when run directly with these arguments.
+std::string Reference(const std::string& converter, const std::string& arguments, const std::string& output);
+// The text files both converters in app write when run directly on source
+// with a start line and count ("2 7"), kept in the stage folder.
+struct Converted {
+    std::string quantity, wavelength;
+};
+Converted ConvertDirectly(const std::string& source, const std::string& range);
+// Stand-in converters that take their time, beside a copy of Tessaro.exe in
+// a folder of their own; each writes copied's bytes in pieces when copied is
+// given. The converters' logs are <folder>\quanrec.log and lambrec.log.
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied);
+
+// One running Tessaro.exe, started from the working directory, and its dialog.
+class Session {
+public:
+    explicit Session(const std::string& exe);
+
+    HWND Dialog() const { return m_dialog; }
+    HWND Field(int id) const { return GetDlgItem(m_dialog, id); }
+    std::string Text(int id) const { return WindowText(Field(id)); }
+    Program& Process() { return m_program; }
+
+    bool TextBecomes(int id, const std::string& want, DWORD timeoutMs = kShort) const;
+    void ExpectText(int id, const std::string& want, const std::string& what) const;
+
+    void Restore();
+    // Selects the field's text and types over it.
+    void Enter(int id, const std::string& text);
+
+    HWND WaitForBox(DWORD timeoutMs, const std::string& what);
+    void Answer(HWND box, int button);
+    bool NoBoxFor(DWORD ms);
+    // Checks a box's text, caption and icon.
+    void CheckBox(HWND box, const std::string& text, const std::string& icon, const std::string& caption,
+                  const std::string& what);
+
+    std::map<int, std::string> Fields() const;
+    void ExpectFields(const std::map<int, std::string>& before, const std::string& what) const;
+    void ExpectEnds(const std::string& how);
+
+private:
+    HWND FindDialog() const;
+
+    Program m_program;
+    HWND m_dialog = nullptr;
+};
+
+// Both windows' rectangles and a margin, for a screenshot.
+RECT Union(HWND a, HWND b);
+// A screenshot name.png of the area, unless the run takes none.
+void Shot(const std::string& name, RECT area);
+// The dialog's window rectangle and a margin.
+RECT DialogArea(const Session& s);
+
+// Types a job's data file and output folder into the empty fields.
+void TypeJob(Session& s, const std::string& source, const std::string& folder);
+// Types a job's data file and output folder over what the fields hold; the
+// output fields follow the folder.
+void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what);
+// Fills in the job and starts it: the notice is answered, the converters run.
+void StartJob(Session& s, const std::string& source, const std::string& folder);
+
+// The question after a job that offers to open the quantity file, checked;
+// it waits for the converters.
+HWND QuantityQuestion(Session& s, const std::string& quantity);
+// The question that offers to open the wavelength file, checked.
+HWND WavelengthQuestion(Session& s, const std::string& wavelength);
+
+// The system Notepad that Yes opened on a file: it shows the file's text,
+// and it is closed again.
+void ExpectViewer(const std::string& fileName, const std::string& text, const std::string& what);
+// The job is over: no box follows, every field is as it was, no decoy ran,
+// and Escape ends the program at once.
+void ExpectJobOverThenEscapeEnds(Session& s, const std::map<int, std::string>& before);
+
+// A click on the browse button at the right end of a browse field.
+void ClickBrowseButton(HWND field);
+HWND ChildOfClass(HWND parent, const std::string& name);
+// Waits until the picker's folder tree is filled and opened.
+void WaitForSettledTree(HWND picker);
+// Makes the folders top and top\out, types top\out into the restored
+// dialog, then edits 1006 by hand: a renamed 1006 shows that the folder
+// field changed. Returns top\out.
+std::string EnterOutputFolder(Session& s, const std::string& top);
+// Moves the open folder picker up to the parent folder and picks that.
+void PickParentFolder(Session& s, HWND picker);
+
+// The ways a user asks to end the program, which while converters run ask
+// whether to stop them instead: Escape, the Cancel button, the close box and
+// a close from the taskbar.
+struct EndRequest {
+    std::string what;
+    void (*ask)(Session&);
+};
+extern const EndRequest kEndRequests[4];
+
+// Asks to end the program while the converters run: the stop question.
+HWND AskToStop(Session& s, const EndRequest& request);
+// Answers No and then Yes to the stop question: both converters end at once,
+// both notices say they were stopped, and the dialog is as it was.
+void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity,
+                    const std::string& wavelength, const std::map<int, std::string>& fields);
+
+// The scenarios by name, from the files of scenarios/ (CMake writes it).
+extern const std::map<std::string, void (*)()> kScenarios;
+
+}  // namespace driver
