@@ -1,11 +1,10 @@
 #include "recordline.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include "textwriter.hpp"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <immintrin.h>
@@ -371,11 +370,13 @@ std::span<const RecordLineWriter> RecordLineWriters() {
     return writers;
 }
 
-const RecordLineWriter& ChosenRecordLineWriter() { return RecordLineWriters().back(); }
-
-char* WriteRecordLines(char* p, const unsigned char* records, std::size_t count, int channels, int valueOffset) {
-    static const RecordLinesFunction write = ChosenRecordLineWriter().write;
-    return write(p, records, count, channels, valueOffset);
+char* WriteRecordLines(char* p, [[maybe_unused]] std::size_t room, const unsigned char* records, std::size_t count,
+                       int channels, int valueOffset) {
+    assert(room >= RecordLinesRoom(count, channels));
+    static const RecordLinesFunction write = RecordLineWriters().back().write;
+    char* const end = write(p, records, count, channels, valueOffset);
+    assert(static_cast<std::size_t>(end - p) + kRecordLineScratch <= room);
+    return end;
 }
 
 }  // namespace lambrec
