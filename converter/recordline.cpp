@@ -193,6 +193,10 @@ template <EightFunction Eight>
 }
 
 // ---- 256-bit: eight at once, the same steps in both 128-bit halves ----------
+//
+// The steps of the 128-bit writer written again for 256 bits: every intrinsic
+// has a name and a type of its own for each width, and the 128-bit code must
+// stay free of AVX2 instructions for processors without them.
 
 [[gnu::target("avx2")]] inline __m256i AsciiPairs(__m256i y) {
     const __m256i t = _mm256_mulhi_epu16(y, _mm256_set1_epi16(kTenths));
