@@ -1,7 +1,6 @@
 #include "convert.hpp"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -11,7 +10,7 @@
 #endif
 
 #include "datafile.hpp"
-#include "fileident.hpp"
+#include "recordline.hpp"
 
 namespace lambrec {
 
@@ -108,8 +107,8 @@ RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset,
         const unsigned char* r = buffer.Begin() + static_cast<std::size_t>(skipped) * size;
         for (std::int64_t left = n; left > 0;) {
             const std::size_t batch = static_cast<std::size_t>(std::min<std::int64_t>(left, perReserve));
-            char* p = sink.Reserve(batch * RecordLineLength(channels) + kRecordLineScratch);
-            sink.Commit(WriteRecordLines(p, r, batch, channels, valueOffset));
+            const std::size_t lineRoom = RecordLinesRoom(batch, channels);
+            sink.Commit(WriteRecordLines(sink.Reserve(lineRoom), lineRoom, r, batch, channels, valueOffset));
             r += batch * size;
             left -= static_cast<std::int64_t>(batch);
         }
@@ -129,46 +128,12 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The messages that name one of the two files.
-struct Report {
-    std::FILE* messages;
-    const char* dataPath;
-    const char* textPath;
-
-    int CannotWrite(const char* why = "") const {
-        std::fprintf(messages, "Can not open '%s' to write data%s.\n", textPath, why);
-        return kCannotWrite;
-    }
-    int WriteFailed() const {
-        std::fprintf(messages, "Can not write data to '%s'.\n", textPath);
-        return kWriteFailed;
-    }
-    int ReadFailed() const {
-        std::fprintf(messages, "Can not read data from '%s'.\n", dataPath);
-        return kReadFailed;
-    }
-};
-
-int OpenFiles(const Report& report, DataFileReader& data, File& text, bool& textRegular) {
-    if (!data.Open(report.dataPath)) {
-        std::fprintf(report.messages, "Can not open '%s' to read data.\n", report.dataPath);
-        return kCannotRead;
-    }
+int OpenFiles(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
+              DataFileReader& data, File& text, bool& textRegular) {
+    if (!data.Open(dataPath)) return messages.CannotRead();
     TextFile opened;
-    switch (OpenTextFile(report.textPath, data, report.messages, opened)) {
-    case TextFileOpen::Opened:
-        break;
-    case TextFileOpen::CannotOpen:
-        return report.CannotWrite();
-    case TextFileOpen::IsTheDataFile:
-        std::fprintf(report.messages, "Can not open '%s' to write data: it is the data file '%s'.\n",
-                     report.textPath, report.dataPath);
-        return kCannotWrite;
-    case TextFileOpen::IsStandardOutput:
-        return report.CannotWrite(": it is the file that standard output goes to");
-    case TextFileOpen::InUse:
-        return report.CannotWrite(": it is in use by another program");
-    }
+    if (const TextFileOpen result = OpenTextFile(textPath, data, standardOutput, opened); result != TextFileOpen::Opened)
+        return messages.CannotWrite(result);
     text.reset(opened.stream);
     textRegular = opened.regular;
     std::setvbuf(text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
@@ -189,54 +154,42 @@ std::ptrdiff_t ReadFully(ByteSource& data, unsigned char* p, std::size_t n) {
 
 bool Finish(TextSink& sink, File& text) { return sink.Flush() && std::fclose(text.release()) == 0; }
 
-// Reads and checks the header and writes the header block. Gives kSuccess
-// and the channel count of the records to convert (none when the file is
-// shorter than its header), or the status to end with.
-int ConvertHeader(ByteSource& data, const ConverterProgram& program, bool showAtOnce, const Report& report,
-                  TextSink& sink, File& text, std::optional<int>& channels) {
+// What the header told.
+struct HeaderFound {
+    int status;  // kSuccess, or the status to end with at once
+    // The channel count of the records that follow, none when the file is
+    // shorter than its header. A negative count leaves no record size to read
+    // by: the header block is written, the records are not.
+    std::optional<int> channels;
+};
+
+// Reads and checks the header and writes the header block.
+HeaderFound ConvertHeader(ByteSource& data, const ConverterProgram& program, bool showAtOnce, const Messages& messages,
+                          TextSink& sink) {
     unsigned char bytes[kHeaderSize];
     const std::ptrdiff_t got = ReadFully(data, bytes, kHeaderSize);
-    if (got < 0) return report.ReadFailed();
-    if (static_cast<std::size_t>(got) < kHeaderSize) return kSuccess;
+    if (got < 0) return {messages.ReadFailed(), std::nullopt};
+    if (static_cast<std::size_t>(got) < kHeaderSize) return {kSuccess, std::nullopt};
 
     const DataFileHeader header(bytes);
     switch (header.Check()) {
     case HeaderCheck::WrongMagic:
-        std::fprintf(report.messages, "Input file format error. [%s]:[", kMagic.data());
-        std::fwrite(header.LeadingText().data(), 1, header.LeadingText().size(), report.messages);
-        std::fputs("]\n", report.messages);
-        return kFormatError;
+        return {messages.WrongMagic(header.LeadingText()), std::nullopt};
     case HeaderCheck::WrongVersion:
-        std::fprintf(report.messages, "Input file Version  format error, need version: %d.%d\n", kVersionMajor,
-                     kVersionMinor);
-        return kVersionError;
+        return {messages.WrongVersion(), std::nullopt};
     case HeaderCheck::Accepted:
         break;
     }
     sink.AppendText(HeaderBlock(header, program.text.typeName));
-    if (showAtOnce && !sink.Flush()) return report.WriteFailed();
-
-    if (header.ChannelCount() < 0) {
-        // No record size follows from a negative count: nothing more can be read.
-        if (!Finish(sink, text)) return report.WriteFailed();
-        std::fprintf(report.messages, "Input file format error. channel count: %d\n", header.ChannelCount());
-        return kFormatError;
-    }
-    channels = header.ChannelCount();
-    return kSuccess;
+    if (showAtOnce && !sink.Flush()) return {messages.WriteFailed(), std::nullopt};
+    return {kSuccess, header.ChannelCount()};
 }
 
 }  // namespace
 
-int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* messages) {
-    if (argc < 3 || argc > 5) {
-        std::fputs("Need two file name to convert from data file to txt file, or start line and end line.\n"
-                   "e.g.\n"
-                   "DataFile\tTxtFile\tStartLineNumber<default 0>\tReadLineNumber<default 0>\n",
-                   messages);
-        return kUsage;
-    }
-    const Report report{messages, argv[1], argv[2]};
+int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
+    if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
+    const Messages messages(standardOutput, argv[1], argv[2]);
     const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
 
 #ifndef _WIN32
@@ -247,25 +200,26 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     DataFileReader data;
     File text;
     bool textRegular = false;
-    if (const int status = OpenFiles(report, data, text, textRegular); status != kSuccess) return status;
-
-    TextSink sink(text.get());
-    std::optional<int> channels;
-    // Someone may be reading a pipe as it comes: show the header block at once.
-    const bool streaming = !textRegular || !data.IsRegular();
-    if (const int status = ConvertHeader(data, program, streaming, report, sink, text, channels); status != kSuccess)
+    if (const int status = OpenFiles(argv[1], argv[2], messages, standardOutput, data, text, textRegular);
+        status != kSuccess)
         return status;
 
+    TextSink sink(text.get());
+    // Someone may be reading a pipe as it comes: show the header block at once.
+    const bool streaming = !textRegular || !data.IsRegular();
+    const HeaderFound header = ConvertHeader(data, program, streaming, messages, sink);
+    if (header.status != kSuccess) return header.status;
+    const bool hasRecords = header.channels && *header.channels >= 0;
+
     RecordLoopResult records{RecordLoopEnd::kDone, 0};
-    if (channels) {
-        records = ConvertRecords(data, *channels, program.text.valueOffset, range, sink);
-        if (records.end == RecordLoopEnd::kWriteFailed) return report.WriteFailed();
-        if (records.end == RecordLoopEnd::kReadFailed) return report.ReadFailed();
+    if (hasRecords) {
+        records = ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
+        if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
+        if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }
-    if (!Finish(sink, text)) return report.WriteFailed();
-    const std::int64_t bytes = channels ? records.lines * RecordSize(*channels) : 0;
-    std::fprintf(messages, "%.*s\nLine: %" PRId64 ", Byte: %" PRId64 "\n", static_cast<int>(program.summaryTitle.size()),
-                 program.summaryTitle.data(), records.lines, bytes);
+    if (!Finish(sink, text)) return messages.WriteFailed();
+    if (header.channels && !hasRecords) return messages.NegativeChannelCount(*header.channels);
+    messages.Summary(program.summaryTitle, records.lines, hasRecords ? records.lines * RecordSize(*header.channels) : 0);
     return kSuccess;
 }
 

@@ -1,26 +1,16 @@
-// The converter program: command line, the order of the steps, messages on
-// standard output and exit statuses.
+// The converter program: command line, the order of the steps (open both
+// files, convert the header, then the records) and the loop over the records.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
-#include "datafile.hpp"
+#include "messages.hpp"
+#include "systemfile.hpp"
 #include "textwriter.hpp"
 
 namespace lambrec {
-
-enum ExitStatus : int {
-    kSuccess = 0,
-    kUsage = 1,
-    kCannotRead = 2,
-    kCannotWrite = 3,
-    kFormatError = 4,
-    kVersionError = 5,
-    kWriteFailed = 6,
-    kReadFailed = 7,
-};
 
 struct ConverterProgram {
     TextFlavor text;
@@ -52,8 +42,9 @@ struct RecordLoopResult {
 // a read that comes back short (a pipe) hands the lines so far to the text.
 RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink);
 
-// Runs one conversion; argv[0] is the program name. Returns the exit status.
+// Runs one conversion; argv[0] is the program name. The messages go to
+// `standardOutput`, whose file the text file may not be. Returns the exit status.
 int RunConverter(int argc, const char* const* argv, const ConverterProgram& program,
-                 std::FILE* messages = stdout);
+                 std::FILE* standardOutput = stdout);
 
 }  // namespace lambrec

@@ -1,5 +1,6 @@
-// Reader of the instrument's realtime data file: a 2412-byte header followed
-// by fixed-size records (Record Time, Counter, two 32-bit values per channel).
+// Layout of the instrument's realtime data file: a 2412-byte header followed
+// by fixed-size records (Record Time, Counter, two 32-bit values per channel),
+// every number little-endian.
 #pragma once
 
 #include <cstddef>
@@ -61,9 +62,6 @@ public:
     // The bytes from offset 0 up to the first NUL (all of the header if none).
     std::string_view LeadingText() const { return FieldText(b_, kHeaderSize); }
 
-    // 8 + 8 * count; meaningful only for a count of 0 or more.
-    int RecordSize() const { return lambrec::RecordSize(ChannelCount()); }
-
 private:
     const unsigned char* b_;
 };
@@ -75,14 +73,5 @@ inline std::int32_t RecordCounter(const unsigned char* r) { return LoadI32(r + 4
 inline std::int32_t RecordValue(const unsigned char* r, int channel, int valueOffset) {
     return LoadI32(r + 8 + 8 * channel + valueOffset);
 }
-
-// Where the data file's bytes come from: the file itself, or memory in tests.
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // Up to n bytes, as many as have arrived (at least one, unless at the
-    // end): the count, 0 at the end, or -1 when reading failed.
-    virtual std::ptrdiff_t ReadSome(unsigned char* p, std::size_t n) = 0;
-};
 
 }  // namespace lambrec

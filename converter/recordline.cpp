@@ -1,11 +1,10 @@
 #include "recordline.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include "textwriter.hpp"
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <immintrin.h>
@@ -194,6 +193,10 @@ template <EightFunction Eight>
 }
 
 // ---- 256-bit: eight at once, the same steps in both 128-bit halves ----------
+//
+// The steps of the 128-bit writer written again for 256 bits: every intrinsic
+// has a name and a type of its own for each width, and the 128-bit code must
+// stay free of AVX2 instructions for processors without them.
 
 [[gnu::target("avx2")]] inline __m256i AsciiPairs(__m256i y) {
     const __m256i t = _mm256_mulhi_epu16(y, _mm256_set1_epi16(kTenths));
@@ -371,11 +374,13 @@ std::span<const RecordLineWriter> RecordLineWriters() {
     return writers;
 }
 
-const RecordLineWriter& ChosenRecordLineWriter() { return RecordLineWriters().back(); }
-
-char* WriteRecordLines(char* p, const unsigned char* records, std::size_t count, int channels, int valueOffset) {
-    static const RecordLinesFunction write = ChosenRecordLineWriter().write;
-    return write(p, records, count, channels, valueOffset);
+char* WriteRecordLines(char* p, [[maybe_unused]] std::size_t room, const unsigned char* records, std::size_t count,
+                       int channels, int valueOffset) {
+    assert(room >= RecordLinesRoom(count, channels));
+    static const RecordLinesFunction write = RecordLineWriters().back().write;
+    char* const end = write(p, records, count, channels, valueOffset);
+    assert(static_cast<std::size_t>(end - p) + kRecordLineScratch <= room);
+    return end;
 }
 
 }  // namespace lambrec

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "recordline.hpp"
+
 namespace lambrec {
 
 TextSink::TextSink(std::FILE* file, std::size_t chunk)

@@ -28,7 +28,7 @@ TEST(Reader, HeaderFieldsAreLittleEndianAndTextStopsAtNul) {
     EXPECT_EQ(h.Channel(1).id, 255u);
     EXPECT_EQ(h.Channel(2).sn, "C");
     EXPECT_EQ(h.StartTime(), -2);
-    EXPECT_EQ(h.RecordSize(), 32);
+    EXPECT_EQ(lambrec::RecordSize(h.ChannelCount()), 32);
     EXPECT_EQ(h.LeadingText(), "KVEL");
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "recordline.hpp"
-#include "textwriter.hpp"
+#include "recordline_room.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ template <class Value>
 bool SameAsReference(const lambrec::RecordLineWriter& writer, int records, int channels, Value value) {
     const std::size_t size = static_cast<std::size_t>(lambrec::RecordSize(channels));
     static std::vector<unsigned char> bytes(8 * (8 + 8 * 127));
-    static std::vector<char> line(8 * lambrec::kMaxRecordLine), expected(8 * lambrec::kMaxRecordLine);
+    static std::vector<char> line(8 * convtest::kMaxRecordLine), expected(8 * convtest::kMaxRecordLine);
     char* e = expected.data();
     for (int k = 0; k < records; ++k) {
         unsigned char* r = bytes.data() + static_cast<std::size_t>(k) * size;

@@ -17,6 +17,7 @@
 
 #include "recording.hpp"
 #include "recordline.hpp"
+#include "recordline_room.hpp"
 #include "textwriter.hpp"
 
 namespace lambrec {
@@ -76,9 +77,9 @@ protected:
     // The writer's line for these values; checks the guard band after the room.
     std::string Line(const Values& v, int valueOffset) {
         const unsigned char* record = guarded_.Place(sample::EncodeRecord(v.time, v.counter, v.pairs));
-        std::vector<char> buf(lambrec::kMaxRecordLine + kGuard, '\x5a');
+        std::vector<char> buf(convtest::kMaxRecordLine + kGuard, '\x5a');
         char* end = GetParam().write(buf.data(), record, 1, static_cast<int>(v.pairs.size()), valueOffset);
-        for (std::size_t i = lambrec::kMaxRecordLine; i < buf.size(); ++i) EXPECT_EQ(buf[i], '\x5a') << "byte " << i;
+        for (std::size_t i = convtest::kMaxRecordLine; i < buf.size(); ++i) EXPECT_EQ(buf[i], '\x5a') << "byte " << i;
         return std::string(buf.data(), end);
     }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "recording.hpp"
+#include "recordline.hpp"
+#include "recordline_room.hpp"
 #include "textwriter.hpp"
 
 namespace {
@@ -50,8 +52,9 @@ struct WriteLog {
 };
 
 std::string Line(const std::string& record, int channels, int valueOffset = 4) {
-    char buf[lambrec::kMaxRecordLine];
-    char* end = lambrec::WriteRecordLines(buf, reinterpret_cast<const unsigned char*>(record.data()), 1, channels, valueOffset);
+    char buf[convtest::kMaxRecordLine];
+    char* end = lambrec::WriteRecordLines(buf, sizeof buf, reinterpret_cast<const unsigned char*>(record.data()), 1,
+                                          channels, valueOffset);
     return std::string(buf, end);
 }
 
@@ -142,7 +145,7 @@ TEST_F(Writer, SinkWritesWholeChunksThatEndAtChunkMultiplesOfTheFile) {
         ASSERT_TRUE(sink.Flush());  // a pipe's reader gets what is there
         append(20, 'b');
         ASSERT_TRUE(sink.Flush());
-        char* p = sink.Reserve(lambrec::kMaxRecordLine);  // a line longer than several chunks
+        char* p = sink.Reserve(convtest::kMaxRecordLine);  // a line longer than several chunks
         std::memset(p, 'c', 30);
         all.append(30, 'c');
         sink.Commit(p + 30);

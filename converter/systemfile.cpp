@@ -1,4 +1,4 @@
-#include "fileident.hpp"
+#include "systemfile.hpp"
 
 #include <climits>
 

@@ -1,15 +1,24 @@
-// Opening the converter's two files. Whether the text file is the data file
-// is decided on the open handles, never on paths, and the text file is
-// emptied only after that.
+// The converter's two files through the operating system: the data file
+// opened and read, the text file opened, told apart from the data file and
+// from standard output's file, locked and emptied. Whether the text file is
+// the data file is decided on the open handles, never on paths, and the text
+// file is emptied only after that.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-#include "datafile.hpp"
-
 namespace lambrec {
+
+// Where the data file's bytes come from: the file itself, or memory in tests.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to n bytes, as many as have arrived (at least one, unless at the
+    // end): the count, 0 at the end, or -1 when reading failed.
+    virtual std::ptrdiff_t ReadSome(unsigned char* p, std::size_t n) = 0;
+};
 
 // The data file, open for reading only. It takes no lock and lets others
 // read, write and delete it meanwhile.
