@@ -90,23 +90,27 @@ bool SameFacts(const FileIdentity& x, const FileIdentity& y) {
            x.changed == y.changed;
 }
 
-// One file reached through two drives keeps its index but not its volume
-// serial under Wine: then every other fact must agree. `lenient`: a volume
-// not told is taken to be the same.
+// Wine tells one volume serial for a whole drive, whatever file system is
+// mounted where, and a different one for each drive that reaches one file:
+// so where the other facts are told they decide. `lenient`: a volume not
+// told is taken to be the same.
 bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false) {
-    return x.known && y.known && x.index == y.index &&
-           (x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0)) || SameFacts(x, y));
+    if (!x.known || !y.known || x.index != y.index) return false;
+    if (x.facts && y.facts) return SameFacts(x, y);
+    return x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0));
 }
 
 bool SameFile(HANDLE a, HANDLE b, bool lenient = false) { return SameFile(IdentityOf(a), IdentityOf(b), lenient); }
 
 // Compared on facts of the data file that did not change around the text
-// file's: one that is being written would otherwise never agree with itself.
+// file's; of a data file that keeps changing, on volume and index alone.
 bool IsDataFile(HANDLE text, HANDLE data) {
-    for (int tries = 0;; ++tries) {
+    for (int tries = 0; tries < 3; ++tries) {
         const FileIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
-        if (SameFacts(before, after) || tries == 2) return SameFile(own, after);
+        if (SameFacts(before, after)) return SameFile(own, after);
     }
+    const FileIdentity own = IdentityOf(text), after = IdentityOf(data);
+    return own.known && after.known && own.index == after.index && own.volume == after.volume;
 }
 
 // An exclusive lock of the byte that the native build locks too, without
