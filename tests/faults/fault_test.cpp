@@ -3,8 +3,9 @@
 // that fills up part-way, a file-size limit, files it may not read or write,
 // a data file that vanishes or keeps growing while it is converted, a read
 // error in the middle of the records, a reader that goes away, both
-// converters on one data file, two on one text file, and spellings and long
-// paths of the data file as the text file.
+// converters on one data file, two on one text file (also a native and a
+// Windows one), and spellings, long paths and aliases through other mounts
+// and drives of the data file as the text file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
