@@ -19,6 +19,15 @@
 
 namespace lambrec {
 
+namespace {
+
+// The byte that a converter locks in its text file, far beyond any data. Wine
+// places a Windows program's lock of it as the same Unix lock, so the two
+// builds exclude each other on one file.
+constexpr std::uint64_t kWriterLockOffset = std::uint64_t(1) << 62;
+
+}  // namespace
+
 #ifdef _WIN32
 
 namespace {
@@ -41,6 +50,10 @@ struct FileIdentity {
     bool known = false;
     DWORD volume = 0;  // 0: not told
     unsigned long long index = 0;
+    bool facts = false;  // the rest is told
+    unsigned long long size = 0;
+    DWORD links = 0;
+    long long written = 0, changed = 0;  // in units of 100 ns
 };
 
 FileIdentity IdentityOf(HANDLE h) {
@@ -51,6 +64,14 @@ FileIdentity IdentityOf(HANDLE h) {
         f.known = true;
         f.volume = info.dwVolumeSerialNumber;
         f.index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        f.size = (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        f.links = info.nNumberOfLinks;
+        FILE_BASIC_INFO basic;
+        if (GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
+            f.facts = true;
+            f.written = basic.LastWriteTime.QuadPart;
+            f.changed = basic.ChangeTime.QuadPart;
+        }
         return f;
     }
     // Wine refuses the call above on a standard handle that a Unix
@@ -64,11 +85,42 @@ FileIdentity IdentityOf(HANDLE h) {
     return f;
 }
 
-// `lenient`: a volume not told is taken to be the same.
-bool SameFile(HANDLE a, HANDLE b, bool lenient = false) {
-    const FileIdentity x = IdentityOf(a), y = IdentityOf(b);
-    return x.known && y.known && x.index == y.index &&
-           (x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0)));
+bool SameFacts(const FileIdentity& x, const FileIdentity& y) {
+    return x.facts && y.facts && x.size == y.size && x.links == y.links && x.written == y.written &&
+           x.changed == y.changed;
+}
+
+// Wine tells one volume serial for a whole drive, whatever file system is
+// mounted where, and a different one for each drive that reaches one file:
+// so where the other facts are told they decide. `lenient`: a volume not
+// told is taken to be the same.
+bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false) {
+    if (!x.known || !y.known || x.index != y.index) return false;
+    if (x.facts && y.facts) return SameFacts(x, y);
+    return x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0));
+}
+
+bool SameFile(HANDLE a, HANDLE b, bool lenient = false) { return SameFile(IdentityOf(a), IdentityOf(b), lenient); }
+
+// Compared on facts of the data file that did not change around the text
+// file's; of a data file that keeps changing, on volume and index alone.
+bool IsDataFile(HANDLE text, HANDLE data) {
+    for (int tries = 0; tries < 3; ++tries) {
+        const FileIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
+        if (SameFacts(before, after)) return SameFile(own, after);
+    }
+    const FileIdentity own = IdentityOf(text), after = IdentityOf(data);
+    return own.known && after.known && own.index == after.index && own.volume == after.volume;
+}
+
+// An exclusive lock of the byte that the native build locks too, without
+// waiting: false while another process holds it.
+bool LockForWriting(HANDLE h) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(kWriterLockOffset);
+    at.OffsetHigh = static_cast<DWORD>(kWriterLockOffset >> 32);
+    return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) ||
+           GetLastError() != ERROR_LOCK_VIOLATION;
 }
 
 HANDLE StreamHandle(std::FILE* stream) {
@@ -105,16 +157,19 @@ std::ptrdiff_t DataFileReader::ReadSome(unsigned char* p, std::size_t n) {
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text) {
     const std::wstring wide = WidePath(path);
     if (wide.empty()) return TextFileOpen::CannotOpen;
-    // Readers are welcome; a second writer is refused by the share mode.
+    // Readers are welcome; a second writer is refused by the share mode, and
+    // a converter of the native build by the lock below.
     const HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? TextFileOpen::InUse : TextFileOpen::CannotOpen;
     TextFileOpen result = TextFileOpen::Opened;
-    if (SameFile(h, AsHandle(data.Native())))
+    if (IsDataFile(h, AsHandle(data.Native())))
         result = TextFileOpen::IsTheDataFile;
     else if (SameFile(h, StreamHandle(standardOutput), true))
         result = TextFileOpen::IsStandardOutput;
+    else if (IsDisk(h) && !LockForWriting(h))
+        result = TextFileOpen::InUse;
     else if (IsDisk(h) && !SetEndOfFile(h))
         result = TextFileOpen::CannotOpen;
     if (result != TextFileOpen::Opened) {
@@ -139,18 +194,47 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
 
 namespace {
 
-bool SameFile(const struct stat& a, int fd, bool onlyRegular) {
-    struct stat b;
-    return fd >= 0 && fstat(fd, &b) == 0 && (S_ISREG(b.st_mode) || !onlyRegular) && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+// One file reached through two mounts (an overlay's upper folder and its
+// merged view) keeps its inode number but not its device: then every other
+// fact must agree. Two files that share an inode number on two file systems
+// differ in at least one of them.
+bool SameFacts(const struct stat& a, const struct stat& b) {
+    return a.st_size == b.st_size && a.st_nlink == b.st_nlink && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// A write lock on the whole file, without waiting: false while another
-// process holds one. File systems without locks let everyone in.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino &&
+           (a.st_dev == b.st_dev || ((a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && SameFacts(a, b)));
+}
+
+bool SameFile(const struct stat& a, int fd, bool onlyRegular) {
+    struct stat b;
+    return fd >= 0 && fstat(fd, &b) == 0 && (S_ISREG(b.st_mode) || !onlyRegular) && SameFile(a, b);
+}
+
+// Whether the text file is the data file, on facts of the data file that did
+// not change around the text file's: one that is being written would
+// otherwise never agree with itself.
+bool IsDataFile(int textFd, int data) {
+    struct stat before, text, after;
+    for (int tries = 0;; ++tries) {
+        if (fstat(data, &before) != 0 || fstat(textFd, &text) != 0 || fstat(data, &after) != 0) return false;
+        if (SameFacts(before, after) || tries == 2) return SameFile(text, after);
+    }
+}
+
+// A write lock on one byte far beyond any data, without waiting: false while
+// another process holds it. The Windows build under Wine places the same
+// lock; readers of the text file are never in its way. File systems without
+// locks let everyone in.
 bool LockForWriting(int fd) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
+    lock.l_start = kWriterLockOffset;
+    lock.l_len = 1;
     return fcntl(fd, F_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
@@ -184,7 +268,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     TextFileOpen result = TextFileOpen::Opened;
     if (fstat(fd, &st) != 0)
         result = TextFileOpen::CannotOpen;
-    else if (SameFile(st, static_cast<int>(data.Native()), false))
+    else if (IsDataFile(fd, static_cast<int>(data.Native())))
         result = TextFileOpen::IsTheDataFile;
     else if (SameFile(st, fileno(standardOutput), true))  // a pipe or terminal may well be both
         result = TextFileOpen::IsStandardOutput;

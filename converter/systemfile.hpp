@@ -56,7 +56,8 @@ struct TextFile {
 
 // Opens the text file for writing without emptying it, refuses it when it is
 // the data file or standard output's file, takes it for this process alone
-// (a share mode on Windows, an advisory lock elsewhere) and only then empties it.
+// (a share mode on Windows, and on both builds an advisory lock of one byte
+// beyond any data) and only then empties it.
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text);
 
 }  // namespace lambrec

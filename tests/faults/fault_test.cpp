@@ -3,8 +3,9 @@
 // that fills up part-way, a file-size limit, files it may not read or write,
 // a data file that vanishes or keeps growing while it is converted, a read
 // error in the middle of the records, a reader that goes away, both
-// converters on one data file, two on one text file, and spellings and long
-// paths of the data file as the text file.
+// converters on one data file, two on one text file (also a native and a
+// Windows one), and spellings, long paths and aliases through other mounts
+// and drives of the data file as the text file.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,8 +74,52 @@ protected:
     Faults() : ConverterTest("lambrec-faults") {}
 
     void TearDown() override {
-        for (const fs::path& m : mounts_) umount2(m.c_str(), MNT_DETACH);
+        if (!ownPrefix_.empty()) {
+            if (std::system(("WINEPREFIX='" + ownPrefix_.string() + "' wineserver -k 2>/dev/null").c_str()) != 0) {
+            }
+            runner = sharedRunner_;
+        }
+        for (auto m = mounts_.rbegin(); m != mounts_.rend(); ++m) umount2(m->c_str(), MNT_DETACH);
+        for (const fs::path& p : outside_) fs::remove_all(p);
         ConverterTest::TearDown();
+    }
+
+    // Makes this case's mounts in a mount namespace of its own; under Wine
+    // also gives it a prefix of its own (hard links of the shared one), as the
+    // shared prefix's server opens files in the namespace it started in.
+    // False, with the reason, where this machine does not allow it.
+    bool PrivateMounts(std::string& why) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            why = std::string("no mount namespace of its own here: ") + std::strerror(errno);
+            return false;
+        }
+        if (!UnderWine()) return true;
+        if (runner.size() != 2 || !fs::is_directory(runner[1])) {
+            why = "the runner does not name its Wine prefix";
+            return false;
+        }
+        const fs::path own = Path("prefix");
+        if (std::system(("cp -al '" + runner[1] + "' '" + own.string() + "'").c_str()) != 0) {
+            why = "the Wine prefix cannot be linked into " + dir_.string();
+            return false;
+        }
+        sharedRunner_ = runner;
+        ownPrefix_ = own;
+        runner[1] = own.string();
+        return true;
+    }
+
+    // An overlay of lower/ and upper/ at merged/ in the scratch folder.
+    bool MountOverlay(std::string& why) {
+        for (const char* d : {"lower", "upper", "work", "merged"}) fs::create_directories(Path(d));
+        const std::string options = "lowerdir=" + Path("lower").string() + ",upperdir=" + Path("upper").string() +
+                                    ",workdir=" + Path("work").string();
+        if (mount("overlay", Path("merged").c_str(), "overlay", 0, options.c_str()) != 0) {
+            why = std::string("no overlay mount here: ") + std::strerror(errno);
+            return false;
+        }
+        mounts_.push_back(Path("merged"));
+        return true;
     }
 
     // The text a complete conversion of `data` gives, made by the converter itself.
@@ -94,7 +140,20 @@ protected:
     }
 
     std::vector<fs::path> mounts_;
+    std::vector<fs::path> outside_;  // made outside the scratch folder
+    std::vector<std::string> sharedRunner_;
+    fs::path ownPrefix_;
 };
+
+std::string IsTheDataFile(const std::string& text, const std::string& data) {
+    return "Can not open '" + text + "' to write data: it is the data file '" + data + "'.\n";
+}
+
+// A Windows path of a Unix one, through drive Z:.
+std::string OnDriveZ(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return "Z:" + path;
+}
 
 std::string WriteFailed(const std::string& path) { return "Can not write data to '" + path + "'.\n"; }
 
@@ -454,6 +513,105 @@ TEST_F(Faults, TwoConvertersOnOneTextFile) {
     EXPECT_EQ(refused.status, 3);
     EXPECT_EQ(refused.out, "Can not open 't.txt' to write data: it is in use by another program.\n");
     EXPECT_TRUE(ReadFile(Path("t.txt")) == (firstWrote ? firstText : secondText));
+}
+
+// One file through an overlay's upper folder and through its merged view has
+// one inode number but two devices (under Wine two volume serials, or none):
+// refused both ways, and the file keeps every byte.
+TEST_F(Faults, DataFileThroughAnOverlayAsTheTextFileIsRefused) {
+    std::string why;
+    if (!PrivateMounts(why) || !MountOverlay(why)) GTEST_SKIP() << why;
+    const std::string data = Sample(2, 50);
+    WriteFile(Path("upper/d.dat"), data);
+    struct stat upper, merged;
+    ASSERT_EQ(stat(Path("upper/d.dat").c_str(), &upper), 0);
+    ASSERT_EQ(stat(Path("merged/d.dat").c_str(), &merged), 0);
+    ASSERT_EQ(upper.st_ino, merged.st_ino);
+    ASSERT_NE(upper.st_dev, merged.st_dev);
+    for (const auto& [dataFile, textFile] : {std::pair{"upper/d.dat", "merged/d.dat"}, {"merged/d.dat", "upper/d.dat"}}) {
+        const Result r = Run({dataFile, textFile, "0", "0"});
+        EXPECT_EQ(r.status, 3) << dataFile << " as " << textFile;
+        EXPECT_EQ(r.out, IsTheDataFile(textFile, dataFile));
+        EXPECT_TRUE(ReadFile(Path("upper/d.dat")) == data) << dataFile << " as " << textFile;
+    }
+}
+
+// Two different files with one inode number, each on a file system of its
+// own: the text file is not the data file, and the conversion is whole.
+TEST_F(Faults, TwoFilesWithOneInodeNumberOnTwoFileSystemsConvert) {
+    std::string why;
+    if (!PrivateMounts(why)) GTEST_SKIP() << why;
+    const std::string data = Sample(2, 50);
+    const std::string text = Reference(data);
+    if (!MountTmpfs(Path("a"), 1 << 20) || !MountTmpfs(Path("b"), 1 << 20))
+        GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
+    WriteFile(Path("a/d.dat"), data);
+    WriteFile(Path("b/t.txt"), "an earlier result");
+    struct stat d, t;
+    ASSERT_EQ(stat(Path("a/d.dat").c_str(), &d), 0);
+    ASSERT_EQ(stat(Path("b/t.txt").c_str(), &t), 0);
+    if (d.st_ino != t.st_ino) GTEST_SKIP() << "the two file systems numbered their first files differently";
+    const Result r = Run({"a/d.dat", "b/t.txt", "0", "0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(50, 50 * 24));
+    EXPECT_TRUE(ReadFile(Path("b/t.txt")) == text);
+    EXPECT_TRUE(ReadFile(Path("a/d.dat")) == data);
+}
+
+// Under Wine one file in the prefix's drive C: and a hard link to it outside
+// reached through Z: have one file index but two volume serials: refused
+// both ways, and the file keeps every byte.
+TEST_F(Faults, DataFileThroughAnotherDriveAsTheTextFileIsRefused) {
+    if (!UnderWine()) GTEST_SKIP() << "drives are Wine's";
+    ASSERT_EQ(runner.size(), 2u) << "the runner names its Wine prefix";
+    const std::string folder = "lambrec-faults-" + std::to_string(getpid());
+    const fs::path onC = fs::path(runner[1]) / "drive_c" / folder;
+    fs::create_directories(onC);
+    outside_.push_back(onC);
+    const std::string data = Sample(2, 50);
+    WriteFile(onC / "d.dat", data);
+    std::error_code e;
+    fs::create_hard_link(onC / "d.dat", Path("hard.dat"), e);
+    if (e) GTEST_SKIP() << "no hard link from the scratch folder into the prefix: " << e.message();
+    const std::string c = "C:\\" + folder + "\\d.dat", z = OnDriveZ(Path("hard.dat").string());
+    for (const auto& [dataFile, textFile] : {std::pair{c, z}, {z, c}}) {
+        const Result r = Run({dataFile, textFile, "0", "0"});
+        EXPECT_EQ(r.status, 3) << dataFile << " as " << textFile;
+        EXPECT_EQ(r.out, IsTheDataFile(textFile, dataFile));
+        EXPECT_TRUE(ReadFile(onC / "d.dat") == data) << dataFile << " as " << textFile;
+    }
+}
+
+// A native converter and one under Wine on one text file, each started while
+// the other holds it: the second is refused before it has changed a byte,
+// and the file holds exactly the first one's output.
+TEST_F(Faults, NativeAndWindowsConvertersOnOneTextFile) {
+    if (!UnderWine() || reference.empty()) GTEST_SKIP() << "needs the windows build under Wine beside the native one";
+    const std::string data = Sample(2, 300, 1);
+    const std::string text = Reference(data);
+    WriteFile(Path("d.dat"), data);
+    for (const bool nativeFirst : {true, false}) {
+        SCOPED_TRACE(nativeFirst ? "native first" : "Wine first");
+        WriteFile(Path("t.txt"), "an earlier result");
+        fs::remove(Path("d.fifo"));
+        const int pipe = MakeFifo(Path("d.fifo"));
+        ASSERT_GE(pipe, 0);
+        Launch native, wine;
+        native.native = true;
+        native.program = reference;
+        ConverterProcess first = Start({"d.fifo", "t.txt"}, nativeFirst ? native : wine);
+        // It has the file once it has emptied it; it then waits for its header.
+        EXPECT_TRUE(WaitUntil([&] { return fs::file_size(Path("t.txt")) == 0 || !first.Running(); }, 30));
+        const Result second = Run({"d.dat", "t.txt", "0", "0"}, nativeFirst ? wine : native);
+        EXPECT_EQ(second.status, 3);
+        EXPECT_EQ(second.out, "Can not open 't.txt' to write data: it is in use by another program.\n");
+        EXPECT_EQ(write(pipe, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+        close(pipe);
+        const Result r = first.Wait();
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, Summary(300, 300 * 24));
+        EXPECT_TRUE(ReadFile(Path("t.txt")) == text);
+    }
 }
 
 int main(int argc, char** argv) {
