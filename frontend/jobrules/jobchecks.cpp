@@ -39,39 +39,58 @@ struct PathParts {
     std::vector<std::string> names;
 };
 
-// Windows drops the trailing full stops and spaces of the last name.
-void TrimLastName(std::vector<std::string>& names, LeadBytePredicate isLead) {
-    if (names.empty()) return;
-    std::string& name = names.back();
+// Windows drops the trailing full stops and spaces of a name (it cannot
+// create a file or folder whose name ends in one): "out. " names "out".
+std::string_view Trimmed(std::string_view name, LeadBytePredicate isLead) {
     std::size_t keep = 0;
     for (std::size_t pos = 0; pos < name.size();) {
         const std::size_t size = CharLength(name, pos, isLead);
         if (size == 2 || (name[pos] != '.' && name[pos] != ' ')) keep = pos + size;
         pos += size;
     }
-    name.resize(keep);
-    if (name.empty()) names.pop_back();
+    return name.substr(0, keep);
 }
 
 // Adds the names of a normalised relative path, resolving "." and "..";
-// ".." never climbs above the root.
+// ".." never climbs above the root. Every name loses its trailing full stops
+// and spaces; one left empty ("...") names the folder it stands in.
 void AppendNames(std::string_view text, LeadBytePredicate isLead, std::vector<std::string>& names) {
     for (std::size_t begin = 0; begin <= text.size();) {
         const std::size_t end = NextSeparator(text, begin, isLead);
         const std::string_view name = text.substr(begin, end - begin);
         if (name == "..") {
             if (!names.empty()) names.pop_back();
-        } else if (!name.empty() && name != ".") {
-            names.emplace_back(name);
+        } else if (const std::string_view kept = Trimmed(name, isLead); !kept.empty()) {
+            names.emplace_back(kept);
         }
         begin = end + 1;
     }
-    if (!text.empty() && !EndsWithChar(text, '\\', isLead)) TrimLastName(names, isLead);
+}
+
+PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead);
+
+// A path after "\\?\" or "\\.\": a drive ("D:\out"), a share
+// ("UNC\SRV\SHARE\a"), or a device or volume of its own ("CON",
+// "PIPE\name"), under one root whichever prefix named it.
+PathParts PrefixedParts(std::string_view rest, LeadBytePredicate isLead) {
+    if (rest.starts_with("UNC\\")) return FullParts("\\\\" + std::string(rest.substr(4)), nullptr, isLead);
+    PathParts parts;
+    if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z' &&
+        (rest.size() == 2 || rest[2] == '\\')) {
+        parts.root = std::string(rest.substr(0, 2));
+        AppendNames(rest.substr(2), isLead, parts.names);
+        return parts;
+    }
+    const std::size_t device = NextSeparator(rest, 0, isLead);
+    parts.root = "\\\\.\\" + std::string(rest.substr(0, device));
+    if (device < rest.size()) AppendNames(rest.substr(device + 1), isLead, parts.names);
+    return parts;
 }
 
 // The parts of a normalised path, relative ones taken from current (itself
 // full, or null).
 PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead) {
+    if (n.starts_with("\\\\?\\") || n.starts_with("\\\\.\\")) return PrefixedParts(n.substr(4), isLead);
     PathParts parts;
     std::string_view rest = n;
     if (n.size() >= 2 && n[0] == '\\' && n[1] == '\\') {
