@@ -2,50 +2,11 @@
 
 #include <array>
 
+#include "usertexts.hpp"
+
 namespace tessaro {
 
 namespace {
-
-// Code page 936 bytes, written as escapes (the readable text beside each).
-
-// "转换未开始! "
-constexpr std::string_view kNotStarted = "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ";
-// "转换文件（物理量）"
-constexpr std::string_view kQuantityLabel =
-    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf\xa3\xa9";
-// "转换文件（波长）"
-constexpr std::string_view kWavelengthLabel = "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9";
-// "未选择数据原文件"
-constexpr std::string_view kSourceEmpty = "\xce\xb4\xd1\xa1\xd4\xf1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe";
-// "数据原文件不存在:\n"
-constexpr std::string_view kSourceMissing = "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda:\n";
-// "无法读取数据原文件:\n"
-constexpr std::string_view kSourceUnreadable =
-    "\xce\xde\xb7\xa8\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n";
-// "数据原文件是文件夹, 不是文件:\n"
-constexpr std::string_view kSourceFolder =
-    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n";
-// "数据原文件不是磁盘上的文件 (管道或设备), 两个转换程序不能同时读取:\n"
-constexpr std::string_view kSourceNotOnDisk =
-    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xb4\xc5\xc5\xcc\xc9\xcf\xb5\xc4\xce\xc4\xbc\xfe "
-    "(\xb9\xdc\xb5\xc0\xbb\xf2\xc9\xe8\xb1\xb8), "
-    "\xc1\xbd\xb8\xf6\xd7\xaa\xbb\xbb\xb3\xcc\xd0\xf2\xb2\xbb\xc4\xdc\xcd\xac\xca\xb1\xb6\xc1\xc8\xa1:\n";
-// "未填写"
-constexpr std::string_view kNotFilled = "\xce\xb4\xcc\xee\xd0\xb4";
-// "是文件夹, 不是文件:\n"
-constexpr std::string_view kIsFolder = "\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n";
-// "无法写入"
-constexpr std::string_view kCannotWrite = "\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb";
-// " (文件或文件夹只读):\n"
-constexpr std::string_view kReadOnly = " (\xce\xc4\xbc\xfe\xbb\xf2\xce\xc4\xbc\xfe\xbc\xd0\xd6\xbb\xb6\xc1):\n";
-// " (正被其他程序使用):\n"
-constexpr std::string_view kInUse = " (\xd5\xfd\xb1\xbb\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3):\n";
-// "文件夹不存在! 是否创建以下文件夹:\n"
-constexpr std::string_view kCreateFolders =
-    "\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda! "
-    "\xca\xc7\xb7\xf1\xb4\xb4\xbd\xa8\xd2\xd4\xcf\xc2\xce\xc4\xbc\xfe\xbc\xd0:\n";
-// "无法创建文件夹:\n"
-constexpr std::string_view kFolderNotCreated = "\xce\xde\xb7\xa8\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xbc\xd0:\n";
 
 // Names the system keeps for devices in every folder.
 constexpr std::array<std::string_view, 7> kDeviceNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
@@ -98,55 +59,48 @@ bool NamesDevice(std::string_view path, LeadBytePredicate isLead) {
 }
 
 std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile) {
-    std::string notice(kNotStarted);
+    using namespace texts;
     switch (problem) {
     case SourceProblem::None:
         return {};
     case SourceProblem::Empty:
-        return notice + std::string(kSourceEmpty);
+        return Joined({kNotStartedJob.cp936, kSourceNotChosen.cp936});
     case SourceProblem::Missing:
-        notice += kSourceMissing;
-        break;
+        return Joined({kNotStartedJob.cp936, kSourceMissing.cp936, sourceFile});
     case SourceProblem::Unreadable:
-        notice += kSourceUnreadable;
-        break;
+        return Joined({kNotStartedJob.cp936, kSourceUnreadable.cp936, sourceFile});
     case SourceProblem::Folder:
-        notice += kSourceFolder;
-        break;
+        return Joined({kNotStartedJob.cp936, kSourceIsFolder.cp936, sourceFile});
     case SourceProblem::NotOnDisk:
-        notice += kSourceNotOnDisk;
-        break;
+        return Joined({kNotStartedJob.cp936, kSourceNotOnDisk.cp936, sourceFile});
     }
-    return notice + std::string(sourceFile);
+    return {};
 }
 
 std::string OutputRefusal(OutputKind output, OutputProblem problem, std::string_view file) {
-    const std::string label(output == OutputKind::Wavelength ? kWavelengthLabel : kQuantityLabel);
-    std::string notice(kNotStarted);
+    using namespace texts;
+    const std::string_view label = output == OutputKind::Wavelength ? kWavelengthLabel.cp936 : kQuantityLabel.cp936;
     switch (problem) {
     case OutputProblem::None:
         return {};
     case OutputProblem::Empty:
-        return notice + std::string(kNotFilled) + label;
+        return Joined({kNotStartedJob.cp936, kNotFilled.cp936, label});
     case OutputProblem::Folder:
-        notice += label + std::string(kIsFolder);
-        break;
+        return Joined({kNotStartedJob.cp936, label, kIsFolder.cp936, file});
     case OutputProblem::ReadOnly:
-        notice += std::string(kCannotWrite) + label + std::string(kReadOnly);
-        break;
+        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kReadOnly.cp936, file});
     case OutputProblem::InUse:
-        notice += std::string(kCannotWrite) + label + std::string(kInUse);
-        break;
+        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kInUse.cp936, file});
     }
-    return notice + std::string(file);
+    return {};
 }
 
 std::string FolderNotCreatedNotice(std::string_view folder) {
-    return std::string(kNotStarted) + std::string(kFolderNotCreated) + std::string(folder);
+    return texts::Joined({texts::kNotStartedJob.cp936, texts::kFolderNotCreated.cp936, folder});
 }
 
 std::string CreateFoldersQuestion(const std::vector<std::string>& folders) {
-    std::string question(kCreateFolders);
+    std::string question(texts::kCreateFoldersQuestion.cp936);
     for (std::size_t i = 0; i < folders.size(); ++i) {
         if (i > 0) question += '\n';
         question += folders[i];
