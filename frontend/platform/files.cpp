@@ -41,6 +41,16 @@ std::uint64_t Joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>
 
 }  // namespace
 
+std::string CurrentFolder() {
+    std::vector<wchar_t> folder(MAX_PATH);
+    for (;;) {
+        const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0) return {};
+        if (length < folder.size()) return Narrowed(std::wstring(folder.data(), length));
+        folder.resize(length);
+    }
+}
+
 FilePath::FilePath(const std::string& ansi) {
     const std::wstring full = FullPath(Widened(ansi));
     if (!full.empty()) m_long = LongPathForm(full);
@@ -59,6 +69,13 @@ PathFinds WhatIsAt(const FilePath& path) {
     const DWORD attributes = ::GetFileAttributesW(path.Wide());
     if (attributes == INVALID_FILE_ATTRIBUTES) return PathFinds::Nothing;
     return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathFinds::Folder : PathFinds::File;
+}
+
+bool IsReadOnlyFile(const FilePath& path) {
+    if (!path.Valid()) return false;
+    const DWORD attributes = ::GetFileAttributesW(path.Wide());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::optional<std::uint64_t> FileSizeByName(const std::string& path) {

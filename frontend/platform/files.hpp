@@ -14,6 +14,9 @@
 
 namespace platform {
 
+// The current folder in the ANSI code page, at any length.
+std::string CurrentFolder();
+
 // A field's path made full, in the long-path form.
 class FilePath {
 public:
@@ -35,6 +38,8 @@ private:
 // What a path finds.
 enum class PathFinds { Nothing, File, Folder };
 PathFinds WhatIsAt(const FilePath& path);
+// A file with the read-only attribute.
+bool IsReadOnlyFile(const FilePath& path);
 
 // A file's size asked by name, without opening it; none for a folder or a
 // name that finds nothing. A pipe or a device shows size 0 or none.
