@@ -42,6 +42,18 @@ std::string ReadLongFile(const std::string& path) {
     return bytes;
 }
 
+// Waits until the keys typed so far have reached the field: a caret move
+// posted after them shows when they have.
+void WaitForTypedKeys(HWND field) {
+    PostMessageA(field, EM_SETSEL, 0, 0);
+    Expect(WaitUntil([&] {
+               DWORD from = 1, to = 1;
+               SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+               return from == 0 && to == 0;
+           }, kShort),
+           "the typed keys arrive");
+}
+
 }  // namespace
 
 void path_spellings() {
@@ -102,7 +114,9 @@ void path_spellings() {
         EnterJob(s, spelling.source, paths.out, spelling.what);
         s.Enter(kQuantity, spelling.quantity);
         s.Enter(kWavelength, spelling.wavelength);
-        Expect(s.TextBecomes(kWavelength, spelling.wavelength), spelling.what + ": entered");
+        WaitForTypedKeys(s.Field(kWavelength));
+        Expect(s.Text(kQuantity) == spelling.quantity && s.Text(kWavelength) == spelling.wavelength,
+               spelling.what + ": entered");
         const auto before = s.Fields();
         Click(GetDlgItem(s.Dialog(), IDOK));
         box = s.WaitForBox(kShort, spelling.what + ": the refusal");

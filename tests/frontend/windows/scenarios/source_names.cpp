@@ -37,6 +37,7 @@ void source_names() {
 
     // A folder the user chose stays; the names still follow the data file.
     s.Enter(kFolder, "F:\\out");
+    s.ExpectText(kQuantity, "F:\\out\\run4pv.txt", "a folder the user typed names the files");
     s.Enter(kQuantity, "hand.txt");
     Expect(s.TextBecomes(kQuantity, "hand.txt"), "an output name edited by hand");
     SelectAll(s.Field(kSource));

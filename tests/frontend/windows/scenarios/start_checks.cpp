@@ -72,7 +72,8 @@ void start_checks() {
     EnterJob(s, source, paths.out, "missing folders");
     s.Enter(kQuantity, deep + "\\a.txt");
     s.Enter(kWavelength, other + "\\b.txt");
-    Expect(s.TextBecomes(kWavelength, other + "\\b.txt"), "missing folders: entered");
+    Expect(s.TextBecomes(kQuantity, deep + "\\a.txt") && s.TextBecomes(kWavelength, other + "\\b.txt"),
+           "missing folders: entered");
     const auto before = s.Fields();
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the folder question");
