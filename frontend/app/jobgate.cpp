@@ -27,8 +27,13 @@ bool Refuse(const std::string& notice) {
 
 // Two fields that name one existing file in spellings no text rule sees: a
 // hard link, a short 8.3 name, another drive onto the same folder.
+// A device is never opened here: a pipe's server would take the look for a
+// client.
 bool SameExistingFile(const std::string& a, const std::string& b) {
-    return !a.empty() && !b.empty() && platform::SameExistingFile(FilePath(a), FilePath(b));
+    const auto isFile = [](const std::string& path) {
+        return !path.empty() && !NamesDevice(path, platform::IsAnsiLeadByte);
+    };
+    return isFile(a) && isFile(b) && platform::SameExistingFile(FilePath(a), FilePath(b));
 }
 
 bool FieldsNameDistinctFiles(const ConversionJob& job) {
@@ -41,12 +46,15 @@ bool FieldsNameDistinctFiles(const ConversionJob& job) {
 
 SourceProblem SourceProblemOf(const std::string& source) {
     if (source.empty()) return SourceProblem::Empty;
+    // Known by its name, it is not opened: a pipe's server would take the
+    // look for a client, and Wine opens no console name for a program
+    // without a console.
+    if (NamesDevice(source, platform::IsAnsiLeadByte)) return SourceProblem::NotOnDisk;
     const FilePath path(source);
     if (platform::WhatIsAt(path) == PathFinds::Folder) return SourceProblem::Folder;
+    // What the name does not tell: a Unix pipe, a file that cannot be read.
     const platform::OpenFile file = platform::OpenFile::ToLook(path);
     if (file.Valid()) return file.OnDisk() ? SourceProblem::None : SourceProblem::NotOnDisk;
-    // Wine opens no console name from a program without a console.
-    if (NamesDevice(source, platform::IsAnsiLeadByte)) return SourceProblem::NotOnDisk;
     const DWORD error = file.Error();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
                    error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME

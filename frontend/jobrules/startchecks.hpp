@@ -21,8 +21,6 @@ std::string SourceFolder(std::string_view sourceText, LeadBytePredicate isLead);
 // Whether the path names a device rather than a file: a name the system
 // keeps for one (CON, NUL, COM1, ... in any folder, with any extension) or
 // a path in the device namespace ("\\.\pipe\x"; "\\.\D:\a" is a file).
-// For a path that does not open: newer systems give some of these names to
-// ordinary files, which the open then shows.
 bool NamesDevice(std::string_view path, LeadBytePredicate isLead);
 
 enum class SourceProblem { None, Empty, Missing, Unreadable, Folder, NotOnDisk };
