@@ -1,5 +1,7 @@
 #include "jobchecks.hpp"
 
+#include <algorithm>
+
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -73,7 +75,8 @@ PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredic
 // ("UNC\SRV\SHARE\a"), or a device or volume of its own ("CON",
 // "PIPE\name"), under one root whichever prefix named it.
 PathParts PrefixedParts(std::string_view rest, LeadBytePredicate isLead) {
-    if (rest.starts_with("UNC\\")) return FullParts("\\\\" + std::string(rest.substr(4)), nullptr, isLead);
+    if (rest == "UNC" || rest.starts_with("UNC\\"))
+        return FullParts("\\\\" + std::string(rest.substr(std::min<std::size_t>(4, rest.size()))), nullptr, isLead);
     PathParts parts;
     if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z' &&
         (rest.size() == 2 || rest[2] == '\\')) {
@@ -90,7 +93,9 @@ PathParts PrefixedParts(std::string_view rest, LeadBytePredicate isLead) {
 // The parts of a normalised path, relative ones taken from current (itself
 // full, or null).
 PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead) {
-    if (n.starts_with("\\\\?\\") || n.starts_with("\\\\.\\")) return PrefixedParts(n.substr(4), isLead);
+    // Also "\\?" and "\\." alone: no server has such a name.
+    if (n.size() >= 3 && n.starts_with("\\\\") && (n[2] == '?' || n[2] == '.') && (n.size() == 3 || n[3] == '\\'))
+        return PrefixedParts(n.substr(std::min<std::size_t>(4, n.size())), isLead);
     PathParts parts;
     std::string_view rest = n;
     if (n.size() >= 2 && n[0] == '\\' && n[1] == '\\') {
@@ -118,6 +123,8 @@ std::string FileIdentity(std::string_view path, std::string_view currentFolder, 
     const PathParts parts = FullParts(Normalised(path, isLead), &current, isLead);
     std::string identity = parts.root;
     for (const std::string& name : parts.names) identity += '\\' + name;
+    // A drive's root as "D:\": "D:" alone would name that drive's current folder.
+    if (parts.names.empty() && identity.size() == 2 && identity[1] == ':') identity += '\\';
     return identity;
 }
 

@@ -88,10 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     if (paths.quantityPath != prefix + base + "pv.txt") Fail("quantity path", paths.quantityPath);
     if (paths.wavelengthPath != prefix + base + "wl.txt") Fail("wavelength path", paths.wavelengthPath);
 
-    // Paths: the identity is a fixed point, and sameness is symmetric.
-    const std::string identity = tessaro::FileIdentity(source, folder, kIsLead);
-    if (tessaro::FileIdentity(identity, folder, kIsLead) != identity) Fail("identity of an identity", identity);
-    if (tessaro::NameSameFile(source, start, folder, kIsLead) != tessaro::NameSameFile(start, source, folder, kIsLead))
+    // Paths, in a current folder that is full as the system gives it: the
+    // identity is a fixed point, and sameness is symmetric.
+    const std::string current = tessaro::FileIdentity(folder, "C:\\", kIsLead);
+    const std::string identity = tessaro::FileIdentity(source, current, kIsLead);
+    if (tessaro::FileIdentity(identity, current, kIsLead) != identity) Fail("identity of an identity", identity);
+    if (tessaro::NameSameFile(source, start, current, kIsLead) != tessaro::NameSameFile(start, source, current, kIsLead))
         Fail("sameness one way only", source + "|" + start);
     const std::string sourceFolder = tessaro::SourceFolder(source, kIsLead);
     if (!sourceFolder.empty() && (!source.starts_with(sourceFolder) || sourceFolder.size() >= source.size() ||

@@ -86,6 +86,7 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
 TEST(FileIdentity, IsTheFullPathInOneSpelling) {
     EXPECT_EQ(FileIdentity("..\\b/./c.txt", "d:\\a\\x", IsCp936LeadByte), "D:\\A\\B\\C.TXT");
     EXPECT_EQ(FileIdentity("D:", "D:\\a", IsCp936LeadByte), "D:\\A");
+    EXPECT_EQ(FileIdentity("D:\\x\\..", "D:\\a", IsCp936LeadByte), "D:\\");  // not "D:", the current folder
     EXPECT_EQ(FileIdentity(kLowerA + "x", "\\\\srv\\share", IsCp936LeadByte), "\\\\SRV\\SHARE\\" + kLowerA + "X");
     EXPECT_EQ(FileIdentity("\\\\?\\UNC\\srv\\share\\d. \\a", "C:\\", IsCp936LeadByte), "\\\\SRV\\SHARE\\D\\A");
     EXPECT_EQ(FileIdentity("\\\\?\\pipe\\x", "C:\\", IsCp936LeadByte), "\\\\.\\PIPE\\X");
