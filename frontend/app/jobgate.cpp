@@ -6,42 +6,132 @@
 #include <vector>
 
 #include "ansicodepage.hpp"
+#include "files.hpp"
 #include "jobchecks.hpp"
 #include "msgbox.hpp"
+#include "startchecks.hpp"
 
 namespace tessaro {
 
 namespace {
 
-std::string CurrentFolder() {
-    char folder[MAX_PATH * 2] = {};
-    const DWORD length = ::GetCurrentDirectoryA(sizeof folder, folder);
-    return length < sizeof folder ? std::string(folder, length) : std::string();
-}
+using platform::FilePath;
+using platform::PathFinds;
 
-bool IsExistingFile(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+constexpr OutputKind kOutputs[] = {OutputKind::Quantity, OutputKind::Wavelength};
 
-// Refuses a job whose fields name one file, with a notice that says which.
-bool FieldsNameDistinctFiles(const ConversionJob& job) {
-    const FieldClashes clashes = FindFieldClashes(job, CurrentFolder(), platform::IsAnsiLeadByte);
-    if (!clashes.Any()) return true;
-    platform::AfxMessageBox(ClashNotice(clashes, job).c_str(), MB_OK);
+bool Refuse(const std::string& notice) {
+    platform::AfxMessageBox(notice.c_str(), MB_OK);
     return false;
+}
+
+// Two fields that name one existing file in spellings no text rule sees: a
+// hard link, a short 8.3 name, another drive onto the same folder.
+// A device is never opened here: a pipe's server would take the look for a
+// client.
+bool SameExistingFile(const std::string& a, const std::string& b) {
+    const auto isFile = [](const std::string& path) {
+        return !path.empty() && !NamesDevice(path, platform::IsAnsiLeadByte);
+    };
+    return isFile(a) && isFile(b) && platform::SameExistingFile(FilePath(a), FilePath(b));
+}
+
+bool FieldsNameDistinctFiles(const ConversionJob& job) {
+    FieldClashes clashes = FindFieldClashes(job, platform::CurrentFolder(), platform::IsAnsiLeadByte);
+    clashes.quantityIsWavelength |= SameExistingFile(job.quantityFile, job.wavelengthFile);
+    clashes.quantityIsSource |= SameExistingFile(job.quantityFile, job.sourceFile);
+    clashes.wavelengthIsSource |= SameExistingFile(job.wavelengthFile, job.sourceFile);
+    return !clashes.Any() || Refuse(ClashNotice(clashes, job));
+}
+
+SourceProblem SourceProblemOf(const std::string& source) {
+    if (source.empty()) return SourceProblem::Empty;
+    // Known by its name, it is not opened: a pipe's server would take the
+    // look for a client, and Wine opens no console name for a program
+    // without a console.
+    if (NamesDevice(source, platform::IsAnsiLeadByte)) return SourceProblem::NotOnDisk;
+    const FilePath path(source);
+    if (platform::WhatIsAt(path) == PathFinds::Folder) return SourceProblem::Folder;
+    // What the name does not tell: a Unix pipe, a file that cannot be read.
+    const platform::OpenFile file = platform::OpenFile::ToLook(path);
+    if (file.Valid()) return file.OnDisk() ? SourceProblem::None : SourceProblem::NotOnDisk;
+    const DWORD error = file.Error();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME ||
+                   error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME
+               ? SourceProblem::Missing
+               : SourceProblem::Unreadable;
+}
+
+// Both converters read the data file at once: it must be a file on disk.
+bool SourceIsReadableFile(const ConversionJob& job) {
+    const SourceProblem problem = SourceProblemOf(job.sourceFile);
+    return problem == SourceProblem::None || Refuse(SourceRefusal(problem, job.sourceFile));
+}
+
+bool OutputsNameFiles(const ConversionJob& job) {
+    for (OutputKind output : kOutputs) {
+        const std::string file(TextFileOf(job, output));
+        if (file.empty()) return Refuse(OutputRefusal(output, OutputProblem::Empty, file));
+        if (platform::WhatIsAt(FilePath(file)) == PathFinds::Folder)
+            return Refuse(OutputRefusal(output, OutputProblem::Folder, file));
+    }
+    return true;
+}
+
+// One question for the folders of both output files; Yes creates them.
+bool OutputFoldersExist(const ConversionJob& job) {
+    std::vector<FilePath> missing;
+    std::vector<std::string> shown;
+    for (OutputKind output : kOutputs) {
+        const FilePath folder = FilePath(std::string(TextFileOf(job, output))).Parent();
+        if (!folder.Valid() || platform::WhatIsAt(folder) == PathFinds::Folder) continue;
+        const std::string name = folder.Shown();
+        bool known = false;
+        for (const std::string& other : shown) known = known || NameSameFile(name, other, "", platform::IsAnsiLeadByte);
+        if (known) continue;
+        missing.push_back(folder);
+        shown.push_back(name);
+    }
+    if (missing.empty()) return true;
+    if (platform::AfxMessageBox(CreateFoldersQuestion(shown).c_str(), MB_YESNO) != IDYES) return false;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        if (!platform::CreateFolders(missing[i])) return Refuse(FolderNotCreatedNotice(shown[i]));
+    return true;
+}
+
+bool OutputsCanBeWritten(const ConversionJob& job) {
+    for (OutputKind output : kOutputs) {
+        const std::string file(TextFileOf(job, output));
+        const FilePath path(file);
+        // The system refuses to write such a file; Wine lets its root user.
+        if (platform::IsReadOnlyFile(path)) return Refuse(OutputRefusal(output, OutputProblem::ReadOnly, file));
+        switch (platform::ProbeWrite(path)) {
+        case platform::WriteProbe::Writable:
+            break;
+        case platform::WriteProbe::Denied:
+            return Refuse(OutputRefusal(output, OutputProblem::ReadOnly, file));
+        case platform::WriteProbe::InUse:
+            return Refuse(OutputRefusal(output, OutputProblem::InUse, file));
+        }
+    }
+    return true;
 }
 
 // Asks before output files that already exist are replaced.
 bool MayReplaceExistingFiles(const ConversionJob& job) {
     std::vector<std::string> existing;
-    for (const std::string* file : {&job.quantityFile, &job.wavelengthFile})
-        if (IsExistingFile(*file)) existing.push_back(*file);
+    for (OutputKind output : kOutputs) {
+        const std::string file(TextFileOf(job, output));
+        if (platform::WhatIsAt(FilePath(file)) == PathFinds::File) existing.push_back(file);
+    }
     return existing.empty() || platform::AfxMessageBox(ReplaceQuestion(existing).c_str(), MB_YESNO) == IDYES;
 }
 
 }  // namespace
 
-bool MayStartJob(const ConversionJob& job) { return FieldsNameDistinctFiles(job) && MayReplaceExistingFiles(job); }
+bool MayStartJob(const ConversionJob& job) {
+    return FieldsNameDistinctFiles(job) && SourceIsReadableFile(job) && OutputsNameFiles(job) &&
+           OutputFoldersExist(job) && OutputsCanBeWritten(job) && MayReplaceExistingFiles(job);
+}
 
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "files.hpp"
 #include "progress.hpp"
 
 namespace tessaro {
@@ -10,23 +11,7 @@ namespace tessaro {
 namespace {
 
 // A file opened to be looked at while a converter may write it.
-class LookHandle {
-public:
-    explicit LookHandle(const std::string& path)
-        : m_handle(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~LookHandle() {
-        if (Valid()) ::CloseHandle(m_handle);
-    }
-    LookHandle(const LookHandle&) = delete;
-    LookHandle& operator=(const LookHandle&) = delete;
-
-    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
+platform::OpenFile LookAt(const std::string& path) { return platform::OpenFile::ToLook(platform::FilePath(path)); }
 
 // Reads up to size bytes at offset; what was read.
 std::string ReadAt(HANDLE file, std::uint64_t offset, std::size_t size) {
@@ -48,7 +33,7 @@ struct TextLook {
 
 TextLook LookAtText(const std::string& path, bool withTail) {
     TextLook look;
-    const LookHandle file(path);
+    const platform::OpenFile file = LookAt(path);
     LARGE_INTEGER size{};
     if (!file.Valid() || !::GetFileSizeEx(file.Get(), &size)) return look;
     look.size = static_cast<std::uint64_t>(size.QuadPart);
@@ -62,8 +47,8 @@ TextLook LookAtText(const std::string& path, bool withTail) {
 // The channel count byte of a data file on disk; a pipe or a device is never
 // read here, so that no byte is taken from the converters.
 std::optional<int> ReadChannelCount(const std::string& path) {
-    const LookHandle file(path);
-    if (!file.Valid() || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return std::nullopt;
+    const platform::OpenFile file = LookAt(path);
+    if (!file.OnDisk()) return std::nullopt;
     const std::string head = ReadAt(file.Get(), 0, kChannelCountOffset + 1);
     if (head.size() <= kChannelCountOffset) return std::nullopt;
     return static_cast<int>(static_cast<signed char>(head[kChannelCountOffset]));
@@ -77,13 +62,7 @@ std::vector<std::string> TextFilesOf(const ConversionJob& job, const std::vector
 
 }  // namespace
 
-std::optional<std::uint64_t> FileSizeByName(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
+std::optional<std::uint64_t> FileSizeByName(const std::string& path) { return platform::FileSizeByName(path); }
 
 JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
                    std::vector<std::string> textFiles)

@@ -9,6 +9,7 @@
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
 #include "resource.h"
+#include "startchecks.hpp"
 #include "usertexts.hpp"
 #include "winapp.hpp"
 
@@ -20,6 +21,7 @@ const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
     MapMessage(WM_PAINT, &CTessaroDlg::OnPaint),
     MapQueryDragIcon(&CTessaroDlg::OnQueryDragIcon),
     MapCommand(BN_CLICKED, IDOK, &CTessaroDlg::OnConvert),
+    MapCommand(EN_CHANGE, IDC_SOURCE_FILE, &CTessaroDlg::OnSourceFileChange),
     MapCommand(EN_CHANGE, IDC_OUTPUT_DIR, &CTessaroDlg::OnOutputDirChange),
     MapCommand(EN_CHANGE, IDC_LINE_COUNT, &CTessaroDlg::OnRangeChange),
     MapCommand(EN_CHANGE, IDC_START_LINE, &CTessaroDlg::OnRangeChange),
@@ -65,6 +67,23 @@ void CTessaroDlg::OnPaint() {
 }
 
 HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon); }
+
+// An empty output folder gets the data file's folder, and so does one that
+// still holds the folder it got that way (typing a path passes through its
+// parents); the write runs OnOutputDirChange. Any other folder stays, and
+// the names follow the new data file in it.
+void CTessaroDlg::OnSourceFileChange() {
+    const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
+    const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
+    const std::string sourceFolder = tessaro::SourceFolder(sourceText, platform::IsAnsiLeadByte);
+    const bool folderFollows = folderText.empty() || folderText == m_folderFromSource;
+    if (folderFollows && !sourceFolder.empty() && sourceFolder != folderText) {
+        m_folderFromSource = sourceFolder;
+        SetDlgItemText(IDC_OUTPUT_DIR, sourceFolder);
+        return;
+    }
+    if (!folderText.empty()) OnOutputDirChange();
+}
 
 void CTessaroDlg::OnOutputDirChange() {
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);

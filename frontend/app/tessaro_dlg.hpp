@@ -2,6 +2,8 @@
 // and runs a conversion job with the two converters.
 #pragma once
 
+#include <string>
+
 #include "dialog.hpp"
 #include "jobrunner.hpp"
 
@@ -19,6 +21,9 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnConvert();
+    // A new data file, however it came into 1001 (picked, typed, dropped,
+    // handed over on the command line): the output names follow it.
+    void OnSourceFileChange();
     void OnOutputDirChange();
     void OnRangeChange();
 
@@ -28,4 +33,7 @@ private:
 
     HICON m_hAppIcon;
     tessaro::JobControl m_job;
+    // What OnSourceFileChange last put into the output folder field: while
+    // the field still holds it, the folder follows the data file.
+    std::string m_folderFromSource;
 };

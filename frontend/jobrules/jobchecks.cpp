@@ -1,5 +1,7 @@
 #include "jobchecks.hpp"
 
+#include <algorithm>
+
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -39,39 +41,61 @@ struct PathParts {
     std::vector<std::string> names;
 };
 
-// Windows drops the trailing full stops and spaces of the last name.
-void TrimLastName(std::vector<std::string>& names, LeadBytePredicate isLead) {
-    if (names.empty()) return;
-    std::string& name = names.back();
+// Windows drops the trailing full stops and spaces of a name (it cannot
+// create a file or folder whose name ends in one): "out. " names "out".
+std::string_view Trimmed(std::string_view name, LeadBytePredicate isLead) {
     std::size_t keep = 0;
     for (std::size_t pos = 0; pos < name.size();) {
         const std::size_t size = CharLength(name, pos, isLead);
         if (size == 2 || (name[pos] != '.' && name[pos] != ' ')) keep = pos + size;
         pos += size;
     }
-    name.resize(keep);
-    if (name.empty()) names.pop_back();
+    return name.substr(0, keep);
 }
 
 // Adds the names of a normalised relative path, resolving "." and "..";
-// ".." never climbs above the root.
+// ".." never climbs above the root. Every name loses its trailing full stops
+// and spaces; one left empty ("...") names the folder it stands in.
 void AppendNames(std::string_view text, LeadBytePredicate isLead, std::vector<std::string>& names) {
     for (std::size_t begin = 0; begin <= text.size();) {
         const std::size_t end = NextSeparator(text, begin, isLead);
         const std::string_view name = text.substr(begin, end - begin);
         if (name == "..") {
             if (!names.empty()) names.pop_back();
-        } else if (!name.empty() && name != ".") {
-            names.emplace_back(name);
+        } else if (const std::string_view kept = Trimmed(name, isLead); !kept.empty()) {
+            names.emplace_back(kept);
         }
         begin = end + 1;
     }
-    if (!text.empty() && !EndsWithChar(text, '\\', isLead)) TrimLastName(names, isLead);
+}
+
+PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead);
+
+// A path after "\\?\" or "\\.\": a drive ("D:\out"), a share
+// ("UNC\SRV\SHARE\a"), or a device or volume of its own ("CON",
+// "PIPE\name"), under one root whichever prefix named it.
+PathParts PrefixedParts(std::string_view rest, LeadBytePredicate isLead) {
+    if (rest == "UNC" || rest.starts_with("UNC\\"))
+        return FullParts("\\\\" + std::string(rest.substr(std::min<std::size_t>(4, rest.size()))), nullptr, isLead);
+    PathParts parts;
+    if (rest.size() >= 2 && rest[1] == ':' && rest[0] >= 'A' && rest[0] <= 'Z' &&
+        (rest.size() == 2 || rest[2] == '\\')) {
+        parts.root = std::string(rest.substr(0, 2));
+        AppendNames(rest.substr(2), isLead, parts.names);
+        return parts;
+    }
+    const std::size_t device = NextSeparator(rest, 0, isLead);
+    parts.root = "\\\\.\\" + std::string(rest.substr(0, device));
+    if (device < rest.size()) AppendNames(rest.substr(device + 1), isLead, parts.names);
+    return parts;
 }
 
 // The parts of a normalised path, relative ones taken from current (itself
 // full, or null).
 PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredicate isLead) {
+    // Also "\\?" and "\\." alone: no server has such a name.
+    if (n.size() >= 3 && n.starts_with("\\\\") && (n[2] == '?' || n[2] == '.') && (n.size() == 3 || n[3] == '\\'))
+        return PrefixedParts(n.substr(std::min<std::size_t>(4, n.size())), isLead);
     PathParts parts;
     std::string_view rest = n;
     if (n.size() >= 2 && n[0] == '\\' && n[1] == '\\') {
@@ -99,6 +123,8 @@ std::string FileIdentity(std::string_view path, std::string_view currentFolder, 
     const PathParts parts = FullParts(Normalised(path, isLead), &current, isLead);
     std::string identity = parts.root;
     for (const std::string& name : parts.names) identity += '\\' + name;
+    // A drive's root as "D:\": "D:" alone would name that drive's current folder.
+    if (parts.names.empty() && identity.size() == 2 && identity[1] == ':') identity += '\\';
     return identity;
 }
 

@@ -19,9 +19,14 @@ namespace tessaro {
 // spelling per file: made full against `currentFolder` (a full path; a drive
 // without a separator, "D:run1.dat", means that drive's root unless it is the
 // current folder's drive), "." and ".." resolved, "/" read as "\", repeated
-// separators as one, the trailing full stops and spaces of the last name
-// dropped, and ASCII letters in upper case. A double-byte character is kept
-// whole: its second byte is no separator and is never case-folded.
+// separators as one, the trailing full stops and spaces of every name
+// dropped, and ASCII letters in upper case. "\\?\" and "\\.\" lead to the
+// same file as the path after them ("\\?\UNC\SRV\SHARE" is "\\SRV\SHARE");
+// a device ("\\.\CON", "\\.\PIPE\x") keeps its name as the root. A
+// double-byte character is kept whole: its second byte is no separator and
+// is never case-folded. Two spellings of one existing file that no text rule
+// sees (a hard link, a short 8.3 name) are the caller's to compare by the
+// file's identity.
 std::string FileIdentity(std::string_view path, std::string_view currentFolder, LeadBytePredicate isLead);
 
 // Whether both texts name the same file. An empty text names no file.

@@ -48,6 +48,47 @@ inline constexpr UserText kReplaceQuestion{
     "\xcf\xc2\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
     "文本文件已存在! 是否替换以下文本文件:\n"};
 
+// The checks on disk, after the clash refusal and before the replace
+// question, each refusal after kNotStartedJob, e.g.
+//   "转换未开始! 数据原文件不存在:\n" + data file
+//   "转换未开始! 未填写转换文件（波长）"
+//   "转换未开始! 无法写入转换文件（物理量） (正被其他程序使用):\n" + text file
+// and the question before missing folders are created (one folder a line follows).
+inline constexpr UserText kSourceNotChosen{
+    "\xce\xb4\xd1\xa1\xd4\xf1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+    "未选择数据原文件"};
+inline constexpr UserText kSourceMissing{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda:\n",
+    "数据原文件不存在:\n"};
+inline constexpr UserText kSourceUnreadable{
+    "\xce\xde\xb7\xa8\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n",
+    "无法读取数据原文件:\n"};
+inline constexpr UserText kSourceIsFolder{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n",
+    "数据原文件是文件夹, 不是文件:\n"};
+inline constexpr UserText kSourceNotOnDisk{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xb4\xc5\xc5\xcc\xc9\xcf\xb5\xc4\xce\xc4\xbc"
+    "\xfe (\xb9\xdc\xb5\xc0\xbb\xf2\xc9\xe8\xb1\xb8), \xc1\xbd\xb8\xf6\xd7\xaa\xbb\xbb\xb3\xcc\xd0\xf2"
+    "\xb2\xbb\xc4\xdc\xcd\xac\xca\xb1\xb6\xc1\xc8\xa1:\n",
+    "数据原文件不是磁盘上的文件 (管道或设备), 两个转换程序不能同时读取:\n"};
+inline constexpr UserText kNotFilled{"\xce\xb4\xcc\xee\xd0\xb4", "未填写"};
+inline constexpr UserText kIsFolder{
+    "\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n",
+    "是文件夹, 不是文件:\n"};
+inline constexpr UserText kReadOnly{
+    " (\xce\xc4\xbc\xfe\xbb\xf2\xce\xc4\xbc\xfe\xbc\xd0\xd6\xbb\xb6\xc1):\n",
+    " (文件或文件夹只读):\n"};
+inline constexpr UserText kInUse{
+    " (\xd5\xfd\xb1\xbb\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3):\n",
+    " (正被其他程序使用):\n"};
+inline constexpr UserText kCreateFoldersQuestion{
+    "\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda! \xca\xc7\xb7\xf1\xb4\xb4\xbd\xa8\xd2\xd4\xcf\xc2"
+    "\xce\xc4\xbc\xfe\xbc\xd0:\n",
+    "文件夹不存在! 是否创建以下文件夹:\n"};
+inline constexpr UserText kFolderNotCreated{
+    "\xce\xde\xb7\xa8\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xbc\xd0:\n",
+    "无法创建文件夹:\n"};
+
 // The job's plan: its notice (the argument string follows) and its questions (the path follows).
 inline constexpr UserText kJobNotice{
     "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ",
@@ -90,12 +131,13 @@ inline constexpr UserText kStatusAfterReason{", \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac
 inline constexpr UserText kCannotOpenSource{
     "\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
     "无法打开数据原文件"};
-// Status 3: "无法写入" + text file + " (文件夹不存在或只读, 或就是数据原文件)".
+// Status 3: "无法写入" + text file + " (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件)".
 inline constexpr UserText kCannotWrite{"\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb", "无法写入"};
 inline constexpr UserText kCannotWriteWhy{
-    " (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda\xbb\xf2\xd6\xbb\xb6\xc1, \xbb\xf2\xbe\xcd\xca\xc7"
-    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe)",
-    " (文件夹不存在或只读, 或就是数据原文件)"};
+    " (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda\xbb\xf2\xd6\xbb\xb6\xc1, \xd5\xfd\xb1\xbb\xc6\xe4"
+    "\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3, \xbb\xf2\xbe\xcd\xca\xc7\xca\xfd\xbe\xdd\xd4\xad\xce\xc4"
+    "\xbc\xfe)",
+    " (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件)"};
 // Status 4.
 inline constexpr UserText kNotRealtimeFile{
     "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"
@@ -128,11 +170,13 @@ inline constexpr UserText kStopQuestion{
 // Every text above, for the test of the twins.
 inline constexpr const UserText* kAll[] = {
     &kRangeRejected, &kNotStartedJob, &kQuantityLabel, &kWavelengthLabel, &kSourceLabel, &kAnd, &kListComma,
-    &kSameFile, &kReplaceQuestion, &kJobNotice, &kQuantityQuestion, &kWavelengthQuestion, &kQuantityWord,
-    &kWavelengthWord, &kTextFile, &kFailed, &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser,
-    &kIncomplete, &kWrote, &kEmptyShortSource, &kExitStatus, &kNotFinished, &kStatusAfterReason, &kCannotOpenSource,
-    &kCannotWrite, &kCannotWriteWhy, &kNotRealtimeFile, &kNotVersion12, &kWriting, &kWritingFailed,
-    &kCannotReadSource, &kRunning, &kWritten, &kElapsed, &kStopQuestion
+    &kSameFile, &kReplaceQuestion, &kSourceNotChosen, &kSourceMissing, &kSourceUnreadable, &kSourceIsFolder,
+    &kSourceNotOnDisk, &kNotFilled, &kIsFolder, &kReadOnly, &kInUse, &kCreateFoldersQuestion, &kFolderNotCreated,
+    &kJobNotice, &kQuantityQuestion, &kWavelengthQuestion, &kQuantityWord, &kWavelengthWord, &kTextFile, &kFailed,
+    &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser, &kIncomplete, &kWrote, &kEmptyShortSource,
+    &kExitStatus, &kNotFinished, &kStatusAfterReason, &kCannotOpenSource, &kCannotWrite, &kCannotWriteWhy,
+    &kNotRealtimeFile, &kNotVersion12, &kWriting, &kWritingFailed, &kCannotReadSource, &kRunning, &kWritten,
+    &kElapsed, &kStopQuestion
 };
 
 }  // namespace tessaro::texts

@@ -1,5 +1,6 @@
 // The front end's pure helpers: where the minimised dialog draws its icon,
-// module paths as ANSI bytes, and the dialog init data.
+// module paths as ANSI bytes, the dialog init data, and the long-path forms
+// and file identity under the file operations.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "ansitext.hpp"
 #include "dlginit.hpp"
 #include "iconplace.hpp"
+#include "longpathform.hpp"
 
 namespace {
 
@@ -125,6 +127,56 @@ TEST(BrowseMode, ReadsTheModeTag) {
                             "<MFCEditBrowse_Mode>12</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode",
                             "<Other_Mode>1</Other_Mode>"})
         EXPECT_FALSE(platform::ParseBrowseMode(bad)) << bad;
+}
+
+TEST(LongPath, FormParentAndShownForm) {
+    struct Case {
+        std::wstring full, longForm, parent;
+    };
+    const Case cases[] = {
+        {L"D:\\out\\a.txt", L"\\\\?\\D:\\out\\a.txt", L"\\\\?\\D:\\out"},
+        {L"D:\\out", L"\\\\?\\D:\\out", L"\\\\?\\D:\\"},
+        {L"D:\\out\\", L"\\\\?\\D:\\out\\", L"\\\\?\\D:\\"},
+        {L"D:\\", L"\\\\?\\D:\\", L""},
+        {L"\\\\srv\\share\\d\\a.txt", L"\\\\?\\UNC\\srv\\share\\d\\a.txt", L"\\\\?\\UNC\\srv\\share\\d"},
+        {L"\\\\srv\\share\\a.txt", L"\\\\?\\UNC\\srv\\share\\a.txt", L"\\\\?\\UNC\\srv\\share"},
+        {L"\\\\srv\\share", L"\\\\?\\UNC\\srv\\share", L""},
+        {L"\\\\?\\D:\\x\\a.txt", L"\\\\?\\D:\\x\\a.txt", L"\\\\?\\D:\\x"},
+        {L"\\\\.\\CON", L"\\\\.\\CON", L""},
+        {L"\\\\.\\pipe\\x", L"\\\\.\\pipe\\x", L"\\\\.\\pipe\\"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring longForm = platform::LongPathForm(c.full);
+        EXPECT_EQ(longForm, c.longForm);
+        EXPECT_EQ(platform::LongPathParent(longForm), c.parent);
+        if (!c.full.starts_with(L"\\\\?")) {
+            EXPECT_EQ(platform::ShownPathForm(longForm), c.full);
+        }
+    }
+    // Past the old 260-character limit nothing changes but the length.
+    const std::wstring deep = L"D:\\" + std::wstring(300, L'x') + L"\\a.txt";
+    EXPECT_EQ(platform::LongPathParent(platform::LongPathForm(deep)), L"\\\\?\\D:\\" + std::wstring(300, L'x'));
+}
+
+TEST(SameFile, OneIndexOnOneVolumeOrWithEveryOtherFactAlike) {
+    const platform::FileFacts file{7, 42, 100, 5000, 4000, 2};
+    platform::FileFacts otherDrive = file;
+    otherDrive.volume = 8;  // Wine: one file through two drives
+    platform::FileFacts otherFile = file;
+    otherFile.index = 43;
+    EXPECT_TRUE(platform::SameFile(file, file));
+    EXPECT_TRUE(platform::SameFile(file, otherDrive));
+    EXPECT_FALSE(platform::SameFile(file, otherFile));
+    // Two volumes whose numbering meets: the same index on both, another file.
+    for (auto differ : {+[](platform::FileFacts& f) { ++f.size; }, +[](platform::FileFacts& f) { ++f.written; },
+                        +[](platform::FileFacts& f) { ++f.created; }, +[](platform::FileFacts& f) { ++f.links; }}) {
+        platform::FileFacts elsewhere = otherDrive;
+        differ(elsewhere);
+        EXPECT_FALSE(platform::SameFile(file, elsewhere));
+        platform::FileFacts sameVolume = elsewhere;
+        sameVolume.volume = file.volume;
+        EXPECT_TRUE(platform::SameFile(file, sameVolume));  // one file that changed between the looks
+    }
 }
 
 }  // namespace

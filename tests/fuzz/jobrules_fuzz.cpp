@@ -5,7 +5,9 @@
 // the line count. Checks that the output paths are made of the folder, the
 // base name and the suffixes, that every quoted argument string splits back
 // into exactly its texts, and that a rejected line count's replacement is
-// accepted at once.
+// accepted at once. The source and the folder as two paths in a current
+// folder: a file's identity is its own identity, sameness goes both ways, and
+// the source's folder is where its text begins.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "jobchecks.hpp"
 #include "jobrules.hpp"
+#include "startchecks.hpp"
 
 namespace {
 
@@ -83,6 +87,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string prefix = EndsInBackslash(folder) ? folder : folder + '\\';
     if (paths.quantityPath != prefix + base + "pv.txt") Fail("quantity path", paths.quantityPath);
     if (paths.wavelengthPath != prefix + base + "wl.txt") Fail("wavelength path", paths.wavelengthPath);
+
+    // Paths, in a current folder that is full as the system gives it: the
+    // identity is a fixed point, and sameness is symmetric.
+    const std::string current = tessaro::FileIdentity(folder, "C:\\", kIsLead);
+    const std::string identity = tessaro::FileIdentity(source, current, kIsLead);
+    if (tessaro::FileIdentity(identity, current, kIsLead) != identity) Fail("identity of an identity", identity);
+    if (tessaro::NameSameFile(source, start, current, kIsLead) != tessaro::NameSameFile(start, source, current, kIsLead))
+        Fail("sameness one way only", source + "|" + start);
+    const std::string sourceFolder = tessaro::SourceFolder(source, kIsLead);
+    if (!sourceFolder.empty() && (!source.starts_with(sourceFolder) || sourceFolder.size() >= source.size() ||
+                                  (!EndsInBackslash(sourceFolder) && source[sourceFolder.size()] != '\\')))
+        Fail("source folder", sourceFolder);
+    tessaro::NamesDevice(source, kIsLead);
 
     // Line range: the rule, and a replacement that the next run accepts.
     const tessaro::LineRangeCheck check = tessaro::CheckLineRange(start, count);

@@ -24,7 +24,30 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
         {"D:\\out\\\\a.txt", "D://out/a.txt", "C:\\", true},
         {"D:\\out\\.\\x\\..\\a.txt", "D:\\out\\a.txt", "C:\\", true},
         {"D:\\..\\..\\a.txt", "D:\\a.txt", "C:\\", true},
+        // Trailing full stops and spaces go from every name, folders included.
         {"D:\\out\\a.txt. .", "D:\\out\\a.txt", "C:\\", true},
+        {"D:\\out.\\a.txt", "D:\\out\\a.txt", "C:\\", true},
+        {"D:\\out .. \\sub \\a.txt", "D:\\out\\sub\\a.txt", "C:\\", true},
+        {"D:\\out\\...\\a.txt", "D:\\out\\a.txt", "C:\\", true},
+        {"out.\\a.txt", "D:\\x\\out\\a.txt", "D:\\x. ", true},
+        {"D:\\.out\\a.txt", "D:\\out\\a.txt", "C:\\", false},
+        {"D:\\o ut\\a.txt", "D:\\out\\a.txt", "C:\\", false},
+        {"D:\\out\\a.txt", "D:\\out\\a", "C:\\", false},
+        // The long-path and device prefixes name what the path after them names.
+        {"\\\\?\\D:\\out\\a.txt", "D:\\out\\a.txt", "C:\\", true},
+        {"\\\\.\\d:\\OUT\\a.txt", "D:\\out\\a.txt", "C:\\", true},
+        {"\\\\?\\D:\\out.\\a.txt", "\\\\.\\D:\\out\\a.txt", "C:\\", true},
+        {"//?/D:/out/a.txt", "D:\\out\\a.txt", "C:\\", true},
+        {"\\\\?\\D:", "D:\\", "C:\\", true},
+        {"\\\\?\\D:a.txt", "D:\\out\\a.txt", "D:\\out", false},
+        {"\\\\?\\UNC\\srv\\share\\a.txt", "\\\\SRV\\share\\a.txt", "C:\\", true},
+        {"\\\\.\\unc\\srv\\share\\..\\a.txt", "\\\\srv\\share\\a.txt", "C:\\", true},
+        {"\\\\?\\UNC\\srv\\one\\a.txt", "\\\\srv\\two\\a.txt", "C:\\", false},
+        {"\\\\.\\CON", "\\\\?\\con", "C:\\", true},
+        {"\\\\.\\pipe\\x", "\\\\.\\PIPE\\X", "C:\\", true},
+        {"\\\\.\\pipe\\x", "\\\\.\\pipe\\y", "C:\\", false},
+        {"\\\\.\\CON", "C:\\CON", "C:\\", false},
+        {"\\\\.\\D:\\a.txt", "\\\\.\\E:\\a.txt", "C:\\", false},
         {"D:\\out\\a.txt", "D:\\out\\b.txt", "C:\\", false},
         {"D:\\out\\a.txt", "E:\\out\\a.txt", "C:\\", false},
         {"D:\\out\\a.txt", "D:\\out\\a.txt\\x", "C:\\", false},
@@ -63,7 +86,12 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
 TEST(FileIdentity, IsTheFullPathInOneSpelling) {
     EXPECT_EQ(FileIdentity("..\\b/./c.txt", "d:\\a\\x", IsCp936LeadByte), "D:\\A\\B\\C.TXT");
     EXPECT_EQ(FileIdentity("D:", "D:\\a", IsCp936LeadByte), "D:\\A");
+    EXPECT_EQ(FileIdentity("D:\\x\\..", "D:\\a", IsCp936LeadByte), "D:\\");  // not "D:", the current folder
     EXPECT_EQ(FileIdentity(kLowerA + "x", "\\\\srv\\share", IsCp936LeadByte), "\\\\SRV\\SHARE\\" + kLowerA + "X");
+    EXPECT_EQ(FileIdentity("\\\\?\\UNC\\srv\\share\\d. \\a", "C:\\", IsCp936LeadByte), "\\\\SRV\\SHARE\\D\\A");
+    EXPECT_EQ(FileIdentity("\\\\?\\pipe\\x", "C:\\", IsCp936LeadByte), "\\\\.\\PIPE\\X");
+    // A name of double-byte characters keeps its last one, whatever its trail byte.
+    EXPECT_EQ(FileIdentity("D:\\" + kJo + ". \\" + kJo, "C:\\", IsCp936LeadByte), "D:\\" + kJo + "\\" + kJo);
 }
 
 // "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n"

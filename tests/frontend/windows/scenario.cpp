@@ -296,7 +296,7 @@ void PickParentFolder(Session& s, HWND picker) {
 void TypeJob(Session& s, const std::string& source, const std::string& folder) {
     Type(s.Field(kSource), source);
     Expect(s.TextBecomes(kSource, source), "source typed");
-    Type(s.Field(kFolder), folder);
+    s.Enter(kFolder, folder);
 }
 
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what) {

@@ -29,10 +29,21 @@ inline const std::string kStopQuestion = "转换尚未完成! 是否停止转换
 inline const std::string kReplaceQuestion = "文本文件已存在! 是否替换以下文本文件:\n";
 inline const std::string kQuantityIsWavelength = "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n";
 inline const std::string kQuantityIsSource = "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n";
+inline const std::string kWavelengthIsSource = "转换未开始! 转换文件（波长）与数据原文件是同一个文件:\n";
+inline const std::string kSourceNotChosen = "转换未开始! 未选择数据原文件";
+inline const std::string kSourceMissing = "转换未开始! 数据原文件不存在:\n";
+inline const std::string kSourceIsFolder = "转换未开始! 数据原文件是文件夹, 不是文件:\n";
+inline const std::string kSourceNotOnDisk =
+    "转换未开始! 数据原文件不是磁盘上的文件 (管道或设备), 两个转换程序不能同时读取:\n";
+inline const std::string kQuantityNotFilled = "转换未开始! 未填写转换文件（物理量）";
+inline const std::string kWavelengthIsFolder = "转换未开始! 转换文件（波长）是文件夹, 不是文件:\n";
+inline const std::string kQuantityReadOnly = "转换未开始! 无法写入转换文件（物理量） (文件或文件夹只读):\n";
+inline const std::string kWavelengthInUse = "转换未开始! 无法写入转换文件（波长） (正被其他程序使用):\n";
+inline const std::string kCreateFolders = "文件夹不存在! 是否创建以下文件夹:\n";
 inline const std::string kQuantityNotWritable =
-    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 3:\n";
 inline const std::string kWavelengthNotWritable =
-    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 或就是数据原文件), 退出状态 3:\n";
+    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 3:\n";
 inline const std::string kQuantityNotRecording =
     "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
 inline const std::string kWavelengthNotRecording =
@@ -134,7 +145,8 @@ void Shot(const std::string& name, RECT area);
 // The dialog's window rectangle and a margin.
 RECT DialogArea(const Session& s);
 
-// Types a job's data file and output folder into the empty fields.
+// Types a job's data file into the empty fields, then the output folder over
+// the one the data file's folder gave.
 void TypeJob(Session& s, const std::string& source, const std::string& folder);
 // Types a job's data file and output folder over what the fields hold; the
 // output fields follow the folder.

@@ -34,7 +34,8 @@ void browse() {
     SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(source.c_str()));
     s.Answer(open, IDOK);
     s.ExpectText(kSource, source, "the picked file goes into the source field");
-    s.ExpectText(kQuantity, top + "\\pv.txt", "a picked source file alone renames nothing");
+    s.ExpectText(kFolder, top, "a picked source file leaves the picked folder");
+    s.ExpectText(kQuantity, top + "\\run1pv.txt", "a picked source file renames the outputs at once");
 
     PressKey(s.Field(kSource), VK_ESCAPE);
     s.ExpectEnds("Escape");

@@ -1,5 +1,5 @@
-// The output fields follow the folder field at every keystroke, and a source
-// change alone renames nothing; double-byte names are kept whole.
+// The output fields follow the folder field at every keystroke, and the
+// source field too once a folder is there; double-byte names are kept whole.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -17,9 +17,9 @@ void fields() {
 
     Type(s.Field(kSource), "D:\\data.old\\run1.dat");
     Expect(s.TextBecomes(kSource, "D:\\data.old\\run1.dat"), "source typed");
-    Sleep(300);
-    s.ExpectText(kQuantity, "D:\\out\\pv.txt", "a source change alone leaves the quantity file");
-    s.ExpectText(kWavelength, "D:\\out\\wl.txt", "a source change alone leaves the wavelength file");
+    s.ExpectText(kFolder, "D:\\out", "a folder the user typed stays");
+    s.ExpectText(kQuantity, "D:\\out\\run1pv.txt", "a new source renames the quantity file");
+    s.ExpectText(kWavelength, "D:\\out\\run1wl.txt", "and the wavelength file");
 
     Type(s.Field(kFolder), "\\");
     s.ExpectText(kQuantity, "D:\\out\\run1pv.txt", "a folder ending in a backslash gets no second one");

@@ -7,7 +7,6 @@ using namespace driver;
 namespace scenario {
 
 void notices() {
-    const std::string missing = paths.stage + "\\no such folder";
     const std::string notes = paths.data + "\\notes.txt", shortData = paths.data + "\\short.dat";
     std::string text;
     while (text.size() < 4000) text += "2026-12-22 run 1: channel 3 drifting\r\n";
@@ -18,8 +17,6 @@ void notices() {
         std::string source, folder, quantityNotice, wavelengthNotice, what;
     };
     const Job jobs[] = {
-        {paths.data + "\\run1.dat", missing, kQuantityNotWritable + missing + "\\run1pv.txt",
-         kWavelengthNotWritable + missing + "\\run1wl.txt", "a missing output folder"},
         {notes, paths.out, kQuantityNotRecording + notes, kWavelengthNotRecording + notes, "a text file as data file"},
         {shortData, paths.out, kQuantityNothing + shortData, kWavelengthNothing + shortData,
          "a data file shorter than its header"},
@@ -37,7 +34,7 @@ void notices() {
         s.Answer(box, IDOK);
         box = s.WaitForBox(kShort, job.what + ": the wavelength notice");
         s.CheckBox(box, job.wavelengthNotice, "exclamation", "Tessaro", job.what + ", lambrec.exe");
-        if (&job == &jobs[2]) Shot("nothing", Union(s.Dialog(), box));
+        if (&job == &jobs[1]) Shot("nothing", Union(s.Dialog(), box));
         s.Answer(box, IDOK);
         Expect(s.NoBoxFor(1000), job.what + ": no box after the notices");
         s.ExpectFields(before, job.what + ": every field stays");

@@ -19,6 +19,7 @@ void screenshots() {
     s.Restore();
     Paste(s.Field(kSource), source);
     Expect(s.TextBecomes(kSource, source), "source entered");
+    SelectAll(s.Field(kFolder));  // it holds the data file's folder
     Paste(s.Field(kFolder), folder);
     s.ExpectText(kWavelength, folder + "\\run1wl.txt", "wavelength file named");
     const RECT area = DialogArea(s);

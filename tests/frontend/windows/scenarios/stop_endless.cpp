@@ -1,5 +1,7 @@
-// A data file that never ends, a pipe whose writer stays silent: the caption
-// tells the amount written and the time, and the job is stopped as any.
+// A job whose records cannot be counted, on a data file shorter than its
+// header, with converters that take their time: the caption tells the
+// amount written and the time, and the job is stopped as any. (A pipe as the
+// data file is refused before anything starts.)
 #include "scenario.hpp"
 
 using namespace driver;
@@ -7,9 +9,11 @@ using namespace driver;
 namespace scenario {
 
 void stop_endless() {
-    const std::string source = paths.kit + "\\endless.dat";
-    const std::string quantity = paths.out + "\\endlesspv.txt", wavelength = paths.out + "\\endlesswl.txt";
-    Session s(paths.app + "\\Tessaro.exe");
+    const std::string source = paths.data + "\\short.dat";
+    WriteFile(source, ReadFile(paths.data + "\\run1.dat").substr(0, 100));
+    const std::string quantity = paths.out + "\\shortpv.txt", wavelength = paths.out + "\\shortwl.txt";
+    const std::string programs = StageFakeConverters("endless", 120000, "");
+    Session s(programs + "\\Tessaro.exe");
     s.Restore();
     StartJob(s, source, paths.out);
     const std::string amount = kRunning + "已写 0 KB, 用时 0:0";
