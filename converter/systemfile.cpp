@@ -123,6 +123,12 @@ bool LockForWriting(HANDLE h) {
            GetLastError() != ERROR_LOCK_VIOLATION;
 }
 
+// Emptying a file that is already empty makes work for the file system at close.
+bool Empty(HANDLE h) {
+    LARGE_INTEGER size{};
+    return (GetFileSizeEx(h, &size) && size.QuadPart == 0) || SetEndOfFile(h);
+}
+
 HANDLE StreamHandle(std::FILE* stream) {
     const int fd = _fileno(stream);
     return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -170,7 +176,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (IsDisk(h) && !LockForWriting(h))
         result = TextFileOpen::InUse;
-    else if (IsDisk(h) && !SetEndOfFile(h))
+    else if (IsDisk(h) && !Empty(h))
         result = TextFileOpen::CannotOpen;
     if (result != TextFileOpen::Opened) {
         CloseHandle(h);
@@ -274,7 +280,8 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (S_ISREG(st.st_mode) && !LockForWriting(fd))
         result = TextFileOpen::InUse;
-    else if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)
+    // Emptying a file that is already empty makes work for the file system at close.
+    else if (S_ISREG(st.st_mode) && st.st_size != 0 && ftruncate(fd, 0) != 0)
         result = TextFileOpen::CannotOpen;
     if (result == TextFileOpen::Opened) text.stream = fdopen(fd, "wb");
     if (!text.stream) {
