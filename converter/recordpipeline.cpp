@@ -44,6 +44,7 @@ struct Slot {
     std::int64_t records = 0;  // records read whole and formatted
     std::size_t bytes = 0;     // bytes read
     bool failed = false;       // reading failed after those
+    std::uint64_t readStart = 0, readEnd = 0;  // when the reads began and ended, on the reads' clock
     PageBuffer text;
     std::size_t textLength = 0;
 };
@@ -128,12 +129,14 @@ private:
         const std::uint64_t offset = OffsetOf(s.first);
         unsigned char* const to = buffer + offset % kPage;
         const std::size_t want = static_cast<std::size_t>(s.asked) * size_;
+        s.readStart = clock_.fetch_add(1);
         while (s.bytes < want) {
             const std::ptrdiff_t got = data_.ReadAt(to + s.bytes, want - s.bytes, offset + s.bytes);
             if (got < 0) s.failed = true;
             if (got <= 0) break;
             s.bytes += static_cast<std::size_t>(got);
         }
+        s.readEnd = clock_.fetch_add(1);
         s.records = static_cast<std::int64_t>(s.bytes / size_);
         char* const text = reinterpret_cast<char*>(s.text.get());
         s.textLength = static_cast<std::size_t>(
@@ -142,9 +145,11 @@ private:
 
     RecordLoopResult Write(TextSink& sink) {
         std::int64_t lines = 0;
-        // The furthest byte of the file seen so far: a read that ends there
-        // found nothing new, which ends the records as a read of 0 bytes does.
+        // The furthest byte of the file seen so far: a read that ends there,
+        // begun after every read of the blocks before it had ended, found
+        // nothing new, which ends the records as a read of 0 bytes does.
         std::uint64_t seen = OffsetOf(nextRecord_);
+        std::uint64_t readsEnded = 0;  // the latest end of those reads
         for (std::int64_t seq = 0;; ++seq) {
             Slot& s = slots_[static_cast<std::size_t>(seq) % slots_.size()];
             {
@@ -160,6 +165,8 @@ private:
             const std::int64_t first = s.first, asked = s.asked, records = stale ? 0 : s.records;
             const std::uint64_t end = OffsetOf(first) + s.bytes;
             const bool failed = s.failed;
+            const bool afterTheOthers = s.readStart > readsEnded;
+            if (!stale) readsEnded = std::max(readsEnded, s.readEnd);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 s.state = Slot::kFree;
@@ -176,12 +183,12 @@ private:
                 seen = std::max(seen, end);
                 continue;
             }
-            // The end of the file, as it stands: let a reader see what has
+            // The end of the file, as it stood: let a reader see what has
             // come, then look again from the first record not read whole,
             // dropping the blocks already under way beyond it.
             if (!sink.Flush()) return {RecordLoopEnd::kWriteFailed, lines};
-            if (end <= seen) return {RecordLoopEnd::kDone, lines};
-            seen = end;
+            if (afterTheOthers && end <= seen) return {RecordLoopEnd::kDone, lines};
+            seen = std::max(seen, end);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 stale_.store(nextSeq_ - 1, std::memory_order_relaxed);
@@ -205,6 +212,7 @@ private:
     std::int64_t nextSeq_ = 0;
     std::int64_t nextRecord_ = 0, endRecord_ = 0;
     std::atomic<std::int64_t> stale_{-1};  // blocks up to this one are dropped
+    std::atomic<std::uint64_t> clock_{1};
     bool stop_ = false;
 };
 
