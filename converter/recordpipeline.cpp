@@ -62,7 +62,7 @@ public:
               std::max<std::size_t>(1, std::min(kBlock / size_, kBlockText / RecordLineLength(channels))))),
           workers_(std::max(1, workers)),
           slots_(static_cast<std::size_t>(workers_) + 2) {
-        nextRecord_ = std::max<std::int32_t>(range.skip, 0);
+        startRecord_ = nextRecord_ = std::max<std::int32_t>(range.skip, 0);
         endRecord_ = range.count > 0 ? nextRecord_ + range.count : INT64_MAX;
         textRoom_ = RecordLinesRoom(static_cast<std::size_t>(perBlock_), channels);
         for (Slot& s : slots_) s.text = NewPages(textRoom_);
@@ -148,7 +148,7 @@ private:
         // The furthest byte of the file seen so far: a read that ends there,
         // begun after every read of the blocks before it had ended, found
         // nothing new, which ends the records as a read of 0 bytes does.
-        std::uint64_t seen = OffsetOf(nextRecord_);
+        std::uint64_t seen = OffsetOf(startRecord_);
         std::uint64_t readsEnded = 0;  // the latest end of those reads
         for (std::int64_t seq = 0;; ++seq) {
             Slot& s = slots_[static_cast<std::size_t>(seq) % slots_.size()];
@@ -206,6 +206,7 @@ private:
     const int workers_;
     std::vector<Slot> slots_;
     std::size_t textRoom_ = 0;
+    std::int64_t startRecord_ = 0;
 
     std::mutex mutex_;
     std::condition_variable toWorkers_, toWriter_;
