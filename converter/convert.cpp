@@ -230,13 +230,13 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     if (hasRecords) {
         // A file on disk is there to be read ahead; a pipe or device is
         // converted as its records arrive.
+        std::optional<RecordLoopResult> threaded;
         if (data.IsRegular()) {
             PositionalDataFile positional(data);
-            records = ConvertRecordsInParallel(positional, kHeaderSize, *header.channels, program.text.valueOffset,
-                                               range, sink, RecordWorkers());
-        } else {
-            records = ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
+            threaded = ConvertRecordsInParallel(positional, kHeaderSize, *header.channels, program.text.valueOffset,
+                                                range, sink, RecordWorkers());
         }
+        records = threaded ? *threaded : ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
         if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }

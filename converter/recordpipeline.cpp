@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,9 +70,15 @@ public:
         for (Slot& s : slots_) s.text = NewPages(textRoom_);
     }
 
-    RecordLoopResult Run(TextSink& sink) {
+    // None when not one worker could be started.
+    std::optional<RecordLoopResult> Run(TextSink& sink) {
         std::vector<std::thread> threads;
-        for (int i = 0; i < workers_; ++i) threads.emplace_back([this] { Work(); });
+        try {
+            for (int i = 0; i < workers_; ++i) threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // As many workers as the system allows.
+        }
+        if (threads.empty()) return std::nullopt;
         const RecordLoopResult result = Write(sink);
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -221,7 +229,7 @@ private:
 
 int RecordWorkers() { return std::clamp(UsableProcessors(), 1, kMaxWorkers); }
 
-RecordLoopResult ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
+std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
                                           int valueOffset, RecordRange range, TextSink& sink, int workers) {
     Pipeline pipeline(data, firstRecord, channels, valueOffset, range, workers);
     return pipeline.Run(sink);

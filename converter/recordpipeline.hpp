@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "convert.hpp"
 
@@ -26,7 +27,8 @@ int RecordWorkers();
 // Converts the records from `firstRecord` (the file offset of record 0) on
 // with `workers` threads (1 or more). A data file that grows meanwhile is
 // followed until a read finds nothing new, as ConvertRecords follows it.
-RecordLoopResult ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
+// None, with nothing read or written, when no thread could be started.
+std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
                                           int valueOffset, RecordRange range, TextSink& sink, int workers);
 
 }  // namespace lambrec

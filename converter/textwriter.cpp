@@ -40,9 +40,12 @@ void TextSink::Write(const char* from, std::size_t n) {
 
 bool TextSink::WriteThrough(const char* p, std::size_t n) {
     const std::size_t buffered = static_cast<std::size_t>(pos_ - start_);
-    if (buffered > 0) Write(start_, buffered);
+    if (buffered > 0) {
+        Write(start_, buffered);
+        written_ += buffered;
+    }
     Write(p, n);
-    StartAt(written_ + buffered + n);
+    StartAt(written_ + n);
     return !failed_;
 }
 

@@ -101,7 +101,7 @@ Outcome OneThread(Recording& r, int channels, RecordRange range) {
 Outcome Threaded(Recording& r, int channels, RecordRange range, int workers) {
     Positional p(r);
     return Convert([&](lambrec::TextSink& sink) {
-        return lambrec::ConvertRecordsInParallel(p, kHeader, channels, 4, range, sink, workers);
+        return lambrec::ConvertRecordsInParallel(p, kHeader, channels, 4, range, sink, workers).value();
     });
 }
 
