@@ -244,6 +244,13 @@ bool LockForWriting(int fd) {
     return fcntl(fd, F_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
+// Emptying a file that is already empty makes work for the file system at
+// close. Its size is asked now, under the lock.
+bool Empty(int fd) {
+    struct stat st;
+    return (fstat(fd, &st) == 0 && st.st_size == 0) || ftruncate(fd, 0) == 0;
+}
+
 }  // namespace
 
 DataFileReader::~DataFileReader() {
@@ -280,8 +287,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (S_ISREG(st.st_mode) && !LockForWriting(fd))
         result = TextFileOpen::InUse;
-    // Emptying a file that is already empty makes work for the file system at close.
-    else if (S_ISREG(st.st_mode) && st.st_size != 0 && ftruncate(fd, 0) != 0)
+    else if (S_ISREG(st.st_mode) && !Empty(fd))
         result = TextFileOpen::CannotOpen;
     if (result == TextFileOpen::Opened) text.stream = fdopen(fd, "wb");
     if (!text.stream) {
