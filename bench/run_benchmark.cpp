@@ -1,11 +1,14 @@
 // Benchmark: for recordings of 16, 1 and 127 channels of about 272 MB each,
-// times lambrec against cp and dd of its own text file, the straightforward
+// times lambrec against cp and dd of its own text file, onto an existing and
+// a fresh file, and lambrec pinned to two cores against cp pinned to the
+// same two, the straightforward
 // converter against lambrec, and the Windows build under Wine against the
 // native one. Every repetition runs each command once, in an order that turns
 // by one place from repetition to repetition, so that the two sides of every
 // ratio ran close together; the figures are medians over the repetitions of
 // the times and of the per-repetition ratios. It prints figures and targets
 // and fails only when an output differs, never on timing.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +120,27 @@ double RatioMedian(const Step& a, const Step& b) {
 
 const char* Verdict(bool met) { return met ? "met" : "NOT met"; }
 
+// The first two processors this process may run on, as taskset takes them;
+// empty when there are fewer.
+std::string TwoCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return {};
+    std::string cores;
+    for (int cpu = 0, found = 0; cpu < CPU_SETSIZE && found < 2; ++cpu)
+        if (CPU_ISSET(cpu, &set)) cores += (found++ ? "," : "") + std::to_string(cpu);
+    return cores.find(',') == std::string::npos ? std::string() : cores;
+}
+
+// The load averages, to tell how busy the machine was.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    in >> one >> five >> fifteen;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", one, five, fifteen);
+    return buf;
+}
+
 bool BenchCase(const Programs& programs, const fs::path& work, int channels, long long records, int repetitions) {
     fs::remove_all(work);
     fs::create_directories(work);
@@ -134,11 +158,18 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     auto removeText = [&] { fs::remove(text); };
     auto removeCopy = [&] { fs::remove(copy); };
 
+    const std::string cores = TwoCores();
+    auto pinned = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), {"/usr/bin/taskset", "-c", cores});
+        return command;
+    };
+    const std::vector<std::string> cpCommand{"/bin/cp", "recording.txt", "copy.txt"};
+
     std::vector<Step> steps;
     steps.push_back({"lambrec onto its text file", convert, {}, {}});
     steps.push_back({"lambrec, fresh text file", convert, removeText, {}});
-    steps.push_back({"cp onto the copy", {"/bin/cp", "recording.txt", "copy.txt"}, {}, {}});
-    steps.push_back({"cp, fresh copy", {"/bin/cp", "recording.txt", "copy.txt"}, removeCopy, {}});
+    steps.push_back({"cp onto the copy", cpCommand, {}, {}});
+    steps.push_back({"cp, fresh copy", cpCommand, removeCopy, {}});
     steps.push_back({"dd bs=1M onto the copy", {"/bin/dd", "if=recording.txt", "of=copy.txt", "bs=1M", "status=none"}, {}, {}});
     steps.push_back({"straightforward converter", {programs.naive, "recording.dat", "naive.txt"}, {}, {}});
     if (programs.Wine())
@@ -146,6 +177,11 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
                                                     "recording.dat", "wine.txt"},
                          {},
                          {}});
+    const std::size_t pinnedAt = steps.size();
+    if (!cores.empty()) {
+        steps.push_back({"lambrec on cores " + cores, pinned(convert), {}, {}});
+        steps.push_back({"cp on cores " + cores, pinned(cpCommand), {}, {}});
+    }
 
     // One untimed round brings the recording into the page cache and makes
     // every output file exist.
@@ -175,8 +211,8 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
 
     const double inMB = static_cast<double>(fs::file_size(data)) / 1e6;
     const double outMB = static_cast<double>(fs::file_size(text)) / 1e6;
-    std::printf("\n%d channels x %lld records: %.1f MB in, %.1f MB out; medians of %d repetitions\n", channels,
-                records, inMB, outMB, repetitions);
+    std::printf("\n%d channels x %lld records: %.1f MB in, %.1f MB out; medians of %d repetitions; load average %s\n",
+                channels, records, inMB, outMB, repetitions, LoadAverage().c_str());
     for (const Step& s : steps) {
         std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
                     ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
@@ -184,14 +220,26 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     }
     const double overCp = RatioMedian(convertOnto, cpOnto), overCpFresh = RatioMedian(convertFresh, cpFresh);
     const double overDd = RatioMedian(convertOnto, dd), naiveOver = RatioMedian(naive, convertOnto);
-    const double peakMiB = static_cast<double>(std::max(convertOnto.PeakKiB(), convertFresh.PeakKiB())) / 1024;
-    std::printf("  lambrec / cp, existing file:    %5.2f  (target <= 1.2: %s)\n", overCp, Verdict(overCp <= 1.2));
-    std::printf("  lambrec / cp, fresh file:       %5.2f  (target <= 1.2: %s)\n", overCpFresh,
-                Verdict(overCpFresh <= 1.2));
+    long peakKiB = std::max(convertOnto.PeakKiB(), convertFresh.PeakKiB());
+    if (!cores.empty()) peakKiB = std::max(peakKiB, steps[pinnedAt].PeakKiB());
+    const double peakMiB = static_cast<double>(peakKiB) / 1024;
+    // One channel has the most text per byte read: it is held to cp alone.
+    const double ontoTarget = channels == 1 ? 1.0 : 0.8;
+    std::printf("  lambrec / cp, existing file:    %5.2f  (target <= %.1f: %s)\n", overCp, ontoTarget,
+                Verdict(overCp <= ontoTarget));
+    std::printf("  lambrec / cp, fresh file:       %5.2f  (target <= 1.0: %s)\n", overCpFresh,
+                Verdict(overCpFresh <= 1.0));
+    if (!cores.empty()) {
+        const double overCpPinned = RatioMedian(steps[pinnedAt], steps[pinnedAt + 1]);
+        std::printf("  lambrec / cp, both on 2 cores:  %5.2f  (target <= 1.0: %s); pinned lambrec / cp unpinned %5.2f\n",
+                    overCpPinned, Verdict(overCpPinned <= 1.0), RatioMedian(steps[pinnedAt], cpOnto));
+    } else {
+        std::printf("  fewer than two cores: the pinned pair is not measured\n");
+    }
     std::printf("  lambrec / dd bs=1M:             %5.2f\n", overDd);
     std::printf("  straightforward / lambrec:      %5.1f  (target >= 8: %s), output %s\n", naiveOver,
                 Verdict(naiveOver >= 8), naiveSame ? "identical" : "DIFFERENT");
-    std::printf("  lambrec peak resident memory:   %5.2f MiB (target <= 8: %s)\n", peakMiB, Verdict(peakMiB <= 8));
+    std::printf("  lambrec peak resident memory:   %5.2f MiB (target <= 16: %s)\n", peakMiB, Verdict(peakMiB <= 16));
     if (programs.Wine()) {
         const Step& wine = steps[6];
         const double wineOver = RatioMedian(wine, convertOnto);

@@ -11,6 +11,8 @@
 
 #include "datafile.hpp"
 #include "recordline.hpp"
+#include "filespace.hpp"
+#include "recordpipeline.hpp"
 
 namespace lambrec {
 
@@ -152,7 +154,19 @@ std::ptrdiff_t ReadFully(ByteSource& data, unsigned char* p, std::size_t n) {
     return static_cast<std::ptrdiff_t>(done);
 }
 
-bool Finish(TextSink& sink, File& text) { return sink.Flush() && std::fclose(text.release()) == 0; }
+bool Finish(TextSink& sink, File& text) { return sink.Close() && std::fclose(text.release()) == 0; }
+
+// The data file read at positions, by the workers of the threaded loop.
+class PositionalDataFile final : public PositionalSource {
+public:
+    explicit PositionalDataFile(const DataFileReader& data) : native_(data.Native()) {}
+    std::ptrdiff_t ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) override {
+        return lambrec::ReadAt(native_, p, n, offset);
+    }
+
+private:
+    std::intptr_t native_;
+};
 
 // What the header told.
 struct HeaderFound {
@@ -205,6 +219,7 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
         return status;
 
     TextSink sink(text.get());
+    if (textRegular) sink.ReserveAhead();
     // Someone may be reading a pipe as it comes: show the header block at once.
     const bool streaming = !textRegular || !data.IsRegular();
     const HeaderFound header = ConvertHeader(data, program, streaming, messages, sink);
@@ -213,7 +228,15 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
 
     RecordLoopResult records{RecordLoopEnd::kDone, 0};
     if (hasRecords) {
-        records = ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
+        // A file on disk is there to be read ahead; a pipe or device is
+        // converted as its records arrive.
+        std::optional<RecordLoopResult> threaded;
+        if (data.IsRegular()) {
+            PositionalDataFile positional(data);
+            threaded = ConvertRecordsInParallel(positional, kHeaderSize, *header.channels, program.text.valueOffset,
+                                                range, sink, RecordWorkers());
+        }
+        records = threaded ? *threaded : ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
         if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }

@@ -123,6 +123,12 @@ bool LockForWriting(HANDLE h) {
            GetLastError() != ERROR_LOCK_VIOLATION;
 }
 
+// Emptying a file that is already empty makes work for the file system at close.
+bool Empty(HANDLE h) {
+    LARGE_INTEGER size{};
+    return (GetFileSizeEx(h, &size) && size.QuadPart == 0) || SetEndOfFile(h);
+}
+
 HANDLE StreamHandle(std::FILE* stream) {
     const int fd = _fileno(stream);
     return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -170,7 +176,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (IsDisk(h) && !LockForWriting(h))
         result = TextFileOpen::InUse;
-    else if (IsDisk(h) && !SetEndOfFile(h))
+    else if (IsDisk(h) && !Empty(h))
         result = TextFileOpen::CannotOpen;
     if (result != TextFileOpen::Opened) {
         CloseHandle(h);
@@ -238,6 +244,13 @@ bool LockForWriting(int fd) {
     return fcntl(fd, F_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
+// Emptying a file that is already empty makes work for the file system at
+// close. Its size is asked now, under the lock.
+bool Empty(int fd) {
+    struct stat st;
+    return (fstat(fd, &st) == 0 && st.st_size == 0) || ftruncate(fd, 0) == 0;
+}
+
 }  // namespace
 
 DataFileReader::~DataFileReader() {
@@ -274,7 +287,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (S_ISREG(st.st_mode) && !LockForWriting(fd))
         result = TextFileOpen::InUse;
-    else if (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)
+    else if (S_ISREG(st.st_mode) && !Empty(fd))
         result = TextFileOpen::CannotOpen;
     if (result == TextFileOpen::Opened) text.stream = fdopen(fd, "wb");
     if (!text.stream) {

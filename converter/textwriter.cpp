@@ -1,5 +1,7 @@
 #include "textwriter.hpp"
 
+#include "filespace.hpp"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -21,8 +23,41 @@ void TextSink::StartAt(std::uint64_t fileOffset) {
     chunkEnd_ = start_ + (chunk_ - fileOffset % chunk_);
 }
 
+TextSink::~TextSink() { Cut(); }
+
 void TextSink::Write(const char* from, std::size_t n) {
-    if (!failed_ && std::fwrite(from, 1, n, file_) != n) failed_ = true;
+    if (failed_) return;
+    if (reserving_ && written_ + n > reservedEnd_) {
+        constexpr std::uint64_t kAhead = std::uint64_t(32) << 20;
+        const std::uint64_t at = std::max(reservedEnd_, written_);
+        const std::uint64_t to = (written_ + n) / kAhead * kAhead + kAhead;
+        mustCut_ = true;  // a failed reservation may still have set some aside
+        reserving_ = ReserveFileSpace(file_, at, to - at);
+        reservedEnd_ = to;
+    }
+    if (std::fwrite(from, 1, n, file_) != n) failed_ = true;
+}
+
+bool TextSink::WriteThrough(const char* p, std::size_t n) {
+    const std::size_t buffered = static_cast<std::size_t>(pos_ - start_);
+    if (buffered > 0) {
+        Write(start_, buffered);
+        written_ += buffered;
+    }
+    Write(p, n);
+    StartAt(written_ + n);
+    return !failed_;
+}
+
+bool TextSink::Cut() {
+    if (!mustCut_) return true;
+    mustCut_ = reserving_ = false;
+    return CutToWritten(file_);
+}
+
+bool TextSink::Close() {
+    const bool flushed = Flush();
+    return Cut() && flushed;
 }
 
 void TextSink::WriteChunks() {

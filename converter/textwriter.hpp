@@ -28,6 +28,15 @@ public:
     static constexpr std::size_t kMaxReserve = std::size_t(1) << 16;
 
     explicit TextSink(std::FILE* file, std::size_t chunk = kDefaultChunk);
+    TextSink(const TextSink&) = delete;
+    TextSink& operator=(const TextSink&) = delete;
+    // Gives the file its true length if anything was reserved (see Close).
+    ~TextSink();
+
+    // For a file on disk: sets aside its blocks ahead of the writes, 32 MiB
+    // at a time, which spares the file system allocating them write by write
+    // and at close. A file system that cannot just goes on without.
+    void ReserveAhead() { reserving_ = true; }
 
     // Room for at least n <= kMaxReserve more bytes, which the buffer holds
     // past any chunk's end; may write whole chunks first.
@@ -46,6 +55,13 @@ public:
     bool Flush();
     bool Failed() const { return failed_; }
 
+    // Hands over the buffered bytes, then these n straight from p.
+    bool WriteThrough(const char* p, std::size_t n);
+
+    // Flushes and gives the file the length of what was written, freeing
+    // what was reserved past it. The stream stays open.
+    bool Close();
+
 private:
     static constexpr std::size_t kPage = 4096;
     struct PageFree {
@@ -55,6 +71,7 @@ private:
     void WriteChunks();
     void Write(const char* from, std::size_t n);
     void StartAt(std::uint64_t fileOffset);
+    bool Cut();
 
     std::FILE* file_;
     const std::size_t chunk_;
@@ -63,6 +80,9 @@ private:
     char* pos_;
     char* chunkEnd_;  // where the bytes reach the next multiple of chunk_
     std::uint64_t written_ = 0;
+    std::uint64_t reservedEnd_ = 0;
+    bool reserving_ = false;
+    bool mustCut_ = false;
     bool failed_ = false;
 };
 
