@@ -11,7 +11,6 @@
 
 #include "datafile.hpp"
 #include "recordline.hpp"
-#include "filespace.hpp"
 #include "recordpipeline.hpp"
 
 namespace lambrec {
@@ -156,18 +155,6 @@ std::ptrdiff_t ReadFully(ByteSource& data, unsigned char* p, std::size_t n) {
 
 bool Finish(TextSink& sink, File& text) { return sink.Close() && std::fclose(text.release()) == 0; }
 
-// The data file read at positions, by the workers of the threaded loop.
-class PositionalDataFile final : public PositionalSource {
-public:
-    explicit PositionalDataFile(const DataFileReader& data) : native_(data.Native()) {}
-    std::ptrdiff_t ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) override {
-        return lambrec::ReadAt(native_, p, n, offset);
-    }
-
-private:
-    std::intptr_t native_;
-};
-
 // What the header told.
 struct HeaderFound {
     int status;  // kSuccess, or the status to end with at once
@@ -232,8 +219,7 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
         // converted as its records arrive.
         std::optional<RecordLoopResult> threaded;
         if (data.IsRegular()) {
-            PositionalDataFile positional(data);
-            threaded = ConvertRecordsInParallel(positional, kHeaderSize, *header.channels, program.text.valueOffset,
+            threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset,
                                                 range, sink, RecordWorkers());
         }
         records = threaded ? *threaded : ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "filespace.hpp"
 #include "recordline.hpp"
+#include "systemfile.hpp"
 #include "textwriter.hpp"
 
 namespace lambrec {

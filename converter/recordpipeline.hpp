@@ -9,17 +9,9 @@
 #include <optional>
 
 #include "convert.hpp"
+#include "systemfile.hpp"
 
 namespace lambrec {
-
-// Reads at a position, from several threads at once.
-class PositionalSource {
-public:
-    virtual ~PositionalSource() = default;
-    // Up to n bytes from `offset`: the count, 0 at the end, or -1 when
-    // reading failed. Fewer than n only at the end (as it stands now).
-    virtual std::ptrdiff_t ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) = 0;
-};
 
 // Workers for this process: one per usable processor, at most a few.
 int RecordWorkers();

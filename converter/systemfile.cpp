@@ -11,6 +11,7 @@
 #include <string>
 #else
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +161,16 @@ std::ptrdiff_t DataFileReader::ReadSome(unsigned char* p, std::size_t n) {
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
+std::ptrdiff_t DataFileReader::ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    if (ReadFile(AsHandle(native_), p, static_cast<DWORD>(n < 0x40000000 ? n : 0x40000000), &got, &at))
+        return static_cast<std::ptrdiff_t>(got);
+    return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+}
+
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text) {
     const std::wstring wide = WidePath(path);
     if (wide.empty()) return TextFileOpen::CannotOpen;
@@ -194,6 +205,30 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     }
     text.regular = IsDisk(h);
     return TextFileOpen::Opened;
+}
+
+bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length) {
+    // The allocation size never moves the end of the file.
+    FILE_ALLOCATION_INFO info;
+    info.AllocationSize.QuadPart = static_cast<LONGLONG>(from + length);
+    return SetFileInformationByHandle(StreamHandle(text), FileAllocationInfo, &info, sizeof info) != 0;
+}
+
+bool CutToWritten(std::FILE* text) {
+    const HANDLE h = StreamHandle(text);
+    LARGE_INTEGER zero{}, at{};
+    if (!SetFilePointerEx(h, zero, &at, FILE_CURRENT)) return false;
+    FILE_END_OF_FILE_INFO info;
+    info.EndOfFile = at;
+    return SetFileInformationByHandle(h, FileEndOfFileInfo, &info, sizeof info) != 0;
+}
+
+int UsableProcessors() {
+    DWORD_PTR process = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0) return 1;
+    int n = 0;
+    for (; process != 0; process &= process - 1) ++n;
+    return n;
 }
 
 #else
@@ -274,6 +309,13 @@ std::ptrdiff_t DataFileReader::ReadSome(unsigned char* p, std::size_t n) {
     }
 }
 
+std::ptrdiff_t DataFileReader::ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) {
+    for (;;) {
+        const ssize_t got = pread(static_cast<int>(native_), p, n < INT_MAX ? n : INT_MAX, static_cast<off_t>(offset));
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text) {
     const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return TextFileOpen::CannotOpen;
@@ -296,6 +338,33 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     }
     text.regular = S_ISREG(st.st_mode);
     return result;
+}
+
+bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length) {
+#ifdef __linux__
+    return fallocate(fileno(text), FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from), static_cast<off_t>(length)) == 0;
+#else
+    (void)text, (void)from, (void)length;
+    return false;
+#endif
+}
+
+bool CutToWritten(std::FILE* text) {
+    const int fd = fileno(text);
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    return at >= 0 && ftruncate(fd, at) == 0;
+}
+
+int UsableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+#endif
+    const long n = sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? static_cast<int>(n) : 1;
 }
 
 #endif

@@ -1,8 +1,10 @@
 // The converter's two files through the operating system: the data file
-// opened and read, the text file opened, told apart from the data file and
-// from standard output's file, locked and emptied. Whether the text file is
-// the data file is decided on the open handles, never on paths, and the text
-// file is emptied only after that.
+// opened and read, in order or at positions; the text file opened, told apart
+// from the data file and from standard output's file, locked, emptied, its
+// blocks reserved ahead and its length cut to what was written; and the
+// processors the process may use. Whether the text file is the data file is
+// decided on the open handles, never on paths, and the text file is emptied
+// only after that.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +22,18 @@ public:
     virtual std::ptrdiff_t ReadSome(unsigned char* p, std::size_t n) = 0;
 };
 
+// Reads at a position, from several threads at once.
+class PositionalSource {
+public:
+    virtual ~PositionalSource() = default;
+    // Up to n bytes from `offset`: the count, 0 at the end, or -1 when
+    // reading failed. Fewer than n only at the end (as it stands now).
+    virtual std::ptrdiff_t ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) = 0;
+};
+
 // The data file, open for reading only. It takes no lock and lets others
 // read, write and delete it meanwhile.
-class DataFileReader final : public ByteSource {
+class DataFileReader final : public ByteSource, public PositionalSource {
 public:
     DataFileReader() = default;
     DataFileReader(const DataFileReader&) = delete;
@@ -32,6 +43,8 @@ public:
     // False when the path cannot be opened for reading or names a folder.
     bool Open(const char* path);
     std::ptrdiff_t ReadSome(unsigned char* p, std::size_t n) override;
+    // Leaves the position of ReadSome alone; safe from several threads.
+    std::ptrdiff_t ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) override;
     // A file on disk, as opposed to a pipe, terminal or device.
     bool IsRegular() const { return regular_; }
     std::intptr_t Native() const { return native_; }
@@ -59,5 +72,17 @@ struct TextFile {
 // (a share mode on Windows, and on both builds an advisory lock of one byte
 // beyond any data) and only then empties it.
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text);
+
+// Asks the file system to set aside the blocks of [from, from + length) of
+// the text file's stream without changing its length, so that a reader never
+// sees more than was written. False where the file system cannot.
+bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length);
+
+// Gives the text file the length of what was written (its stream's current
+// position), which frees what ReserveFileSpace set aside past it.
+bool CutToWritten(std::FILE* text);
+
+// Processors this process may run on, at least 1.
+int UsableProcessors();
 
 }  // namespace lambrec

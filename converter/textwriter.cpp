@@ -1,12 +1,11 @@
 #include "textwriter.hpp"
 
-#include "filespace.hpp"
-
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 
 #include "recordline.hpp"
+#include "systemfile.hpp"
 
 namespace lambrec {
 

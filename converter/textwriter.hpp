@@ -18,8 +18,8 @@ namespace lambrec {
 
 // A page-aligned buffer in front of a binary stream. The stream should be
 // unbuffered: the bytes reach it in writes of exactly `chunk` bytes that end
-// at multiples of `chunk` in the file, and only Flush hands over a shorter
-// piece. After such a piece the next bytes sit at the same offset within a
+// at multiples of `chunk` in the file; only Flush and WriteThrough hand over
+// other pieces. After those the next bytes sit at the same offset within a
 // page as in the file, so that the kernel copies between equally aligned
 // addresses.
 class TextSink {
