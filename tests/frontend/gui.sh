@@ -57,7 +57,8 @@ setup)
   unpacked=$state/package/$(basename "$package" .zip)
   cp "$unpacked/Tessaro.exe" "$unpacked/lambrec.exe" "$unpacked/quanrec.exe" "$kit/"
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
-     "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
+     "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" \
+     "$build/tests/frontend/windows/faketaskbar.dll" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
   # A data file that never ends: a pipe whose writer, started by each run,
   # stays silent.

@@ -1,0 +1,86 @@
+#include "shellsim.hpp"
+
+#include <shlobj.h>
+
+#include "winui.hpp"
+
+namespace driver {
+
+namespace {
+
+// Where the system finds the taskbar list's code. Wine looks only here, not
+// in the user's classes.
+constexpr const char* kTaskbarListServer =
+    "Software\\Classes\\CLSID\\{56FDF344-FD6D-11d0-958A-006097C9A090}\\InprocServer32";
+
+std::string DefaultValue(HKEY key) {
+    char value[MAX_PATH * 2] = {};
+    DWORD size = sizeof value - 1;
+    DWORD type = 0;
+    if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS)
+        return {};
+    return std::string(value);
+}
+
+bool SetDefaultValue(HKEY key, const std::string& value) {
+    return RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool DropOnto(HWND window, const std::vector<std::string>& items) {
+    std::string block(sizeof(DROPFILES), '\0');
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.fWide = FALSE;
+    block.replace(0, sizeof header, reinterpret_cast<const char*>(&header), sizeof header);
+    for (const std::string& item : items) block += item + '\0';
+    block += '\0';
+
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (!process) return false;
+    // Memory of its own: the receiver's DragQueryFile reads it as a fixed
+    // global block and its DragFinish lets it go.
+    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool placed = remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+    CloseHandle(process);
+    return placed && PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+}
+
+FakeTaskbarList::FakeTaskbarList(const std::string& dll, const std::string& logFile) : m_log(logFile) {
+    DeleteFileA(m_log.c_str());
+    SetEnvironmentVariableA("TESSARO_FAKE_TASKBAR_LOG", m_log.c_str());
+    HKEY key = nullptr;
+    Require(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTaskbarListServer, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) ==
+                ERROR_SUCCESS,
+            "the taskbar list is registered");
+    m_previous = DefaultValue(key);
+    m_registered = SetDefaultValue(key, dll);
+    RegCloseKey(key);
+    Require(m_registered, "the stand-in taskbar list takes its place");
+}
+
+FakeTaskbarList::~FakeTaskbarList() {
+    SetEnvironmentVariableA("TESSARO_FAKE_TASKBAR_LOG", nullptr);
+    if (!m_registered) return;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kTaskbarListServer, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    SetDefaultValue(key, m_previous);
+    RegCloseKey(key);
+}
+
+std::vector<std::string> FakeTaskbarList::Calls() const {
+    std::vector<std::string> calls;
+    const std::string text = ReadFile(m_log);
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        calls.push_back(text.substr(at, end - at));
+    return calls;
+}
+
+UINT TaskbarButtonCreatedMessage() { return RegisterWindowMessageA("TaskbarButtonCreated"); }
+
+}  // namespace driver
