@@ -2,6 +2,11 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "ansicodepage.hpp"
+#include "handover.hpp"
+
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 
@@ -34,7 +39,12 @@ BOOL CTessaroApp::InitInstance() {
 
     auto* shellManager = new platform::CShellManager;
 
-    auto* dialog = new CTessaroDlg;
+    // "Open with", "Send to" and a drop on the program's icon hand over a file.
+    const auto isExistingFile = [](const std::string& path) {
+        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    };
+    auto* dialog = new CTessaroDlg(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
     m_pMainWnd = dialog;
     dialog->DoModal();
 

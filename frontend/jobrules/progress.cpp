@@ -64,7 +64,8 @@ std::string RunningCaption(std::string_view caption, const JobProgress& progress
 }
 
 bool HoldsOnlyHeaderBlock(std::string_view text, int channelCount) {
-    return !text.empty() && RecordLines(EstimateLines(text.size(), text), channelCount) == 0;
+    return channelCount >= 0 &&
+           EstimateLines(text.size(), text) == kFixedHeaderLines + static_cast<std::uint64_t>(channelCount);
 }
 
 }  // namespace tessaro

@@ -9,6 +9,10 @@ UINT TaskbarButton::CreatedMessage() {
     return message;
 }
 
+void TaskbarButton::Listen(HWND window) {
+    if (CreatedMessage()) ::ChangeWindowMessageFilterEx(window, CreatedMessage(), MSGFLT_ALLOW, nullptr);
+}
+
 TaskbarButton::~TaskbarButton() {
     if (m_list) m_list->Release();
     if (m_comInitialised) ::CoUninitialize();

@@ -17,6 +17,9 @@ public:
     // The message the shell sends a window once its taskbar button exists
     // (again after the shell restarts); 0 when it cannot be registered.
     static UINT CreatedMessage();
+    // Lets that message through to the window also when the program runs
+    // with more rights than the shell.
+    static void Listen(HWND window);
 
     // On that message: takes the shell's taskbar list for the window. Where
     // there is none, every call below does nothing.

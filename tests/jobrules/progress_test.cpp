@@ -121,9 +121,12 @@ const std::string kHeaderBlock =
 TEST(HoldsOnlyHeaderBlock, TellsAHeaderBlockWithoutRecordLines) {
     EXPECT_TRUE(HoldsOnlyHeaderBlock(kHeaderBlock, 2));
     EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock + "0.000000\t1\t1528.1\t1531.2\r\n", 2));
-    // Read with the wrong channel count, the same file shows record lines.
+    // Read with the wrong channel count, the same file is no header block.
     EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock, 1));
-    EXPECT_FALSE(HoldsOnlyHeaderBlock("", 2));  // told as an empty file instead
+    EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock, 3));
+    // Shorter than a header block: not what a converter writes.
+    EXPECT_FALSE(HoldsOnlyHeaderBlock("fake\r\n", 2));
+    EXPECT_FALSE(HoldsOnlyHeaderBlock("", 0));  // told as an empty file instead
 }
 
 }  // namespace
