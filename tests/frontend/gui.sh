@@ -13,6 +13,7 @@
 # give file names outside ASCII to the Unix side.
 set -eu
 action=$1 state=$2
+here=$(cd "$(dirname "$0")" && pwd)
 prefix=$state/prefix
 kit=$state/kit
 shots=$state/shots
@@ -91,9 +92,20 @@ run)
   mkdir -p "$state/stage"
   # Screenshots on request: the driver writes NAME.req holding WxH+X+Y and
   # waits for NAME.done; NAME.png is the picture, NAME.bmp the same for the
-  # driver to read.
+  # driver to read. Drops on request: the driver writes NAME.drop (a point
+  # and the paths) and waits for NAME.dropped or NAME.failed.
   (
     while [ -f "$state/xvfb.pid" ]; do
+      for request in "$shots"/*.drop; do
+        [ -f "$request" ] || continue
+        name=${request%.drop}
+        [ -f "$name.dropped" ] || [ -f "$name.failed" ] && continue
+        if /usr/bin/python3 "$here/xdnd_drop.py" "$request" 2>"$name.why"; then
+          touch "$name.dropped"
+        else
+          mv "$name.why" "$name.failed"
+        fi
+      done
       for request in "$shots"/*.req; do
         [ -f "$request" ] || continue
         name=${request%.req}

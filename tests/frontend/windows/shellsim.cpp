@@ -1,7 +1,5 @@
 #include "shellsim.hpp"
 
-#include <shlobj.h>
-
 #include "winui.hpp"
 
 namespace driver {
@@ -29,25 +27,21 @@ bool SetDefaultValue(HKEY key, const std::string& value) {
 
 }  // namespace
 
-bool DropOnto(HWND window, const std::vector<std::string>& items) {
-    std::string block(sizeof(DROPFILES), '\0');
-    DROPFILES header{};
-    header.pFiles = sizeof header;
-    header.fWide = FALSE;
-    block.replace(0, sizeof header, reinterpret_cast<const char*>(&header), sizeof header);
-    for (const std::string& item : items) block += item + '\0';
-    block += '\0';
-
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
-    if (!process) return false;
-    // Memory of its own: the receiver's DragQueryFile reads it as a fixed
-    // global block and its DragFinish lets it go.
-    void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    const bool placed = remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
-    CloseHandle(process);
-    return placed && PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+std::string DropFromX(const std::string& requests, const std::string& name, HWND window, POINT at,
+                      const std::vector<std::string>& items) {
+    ClientToScreen(window, &at);
+    std::string request = std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+    for (const std::string& item : items) request += item + "\n";
+    const std::string base = requests + "\\" + name;
+    for (const char* old : {".dropped", ".failed"}) DeleteFileA((base + old).c_str());
+    // Written whole before the script can see it.
+    WriteFile(base + ".part", request);
+    if (!MoveFileExA((base + ".part").c_str(), (base + ".drop").c_str(), MOVEFILE_REPLACE_EXISTING))
+        return "cannot hand over the request";
+    const bool answered = WaitUntil([&] { return FileExists(base + ".dropped") || FileExists(base + ".failed"); }, 20000);
+    DeleteFileA((base + ".drop").c_str());
+    if (!answered) return "the test script made no drop";
+    return FileExists(base + ".dropped") ? std::string() : "the drop failed: " + ReadFile(base + ".failed");
 }
 
 FakeTaskbarList::FakeTaskbarList(const std::string& dll, const std::string& logFile) : m_log(logFile) {

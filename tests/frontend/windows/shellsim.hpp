@@ -9,12 +9,13 @@
 
 namespace driver {
 
-// Drops the items onto the window as the shell's drag and drop hands them
-// to a window that accepts files: a WM_DROPFILES whose DROPFILES block,
-// with ANSI names, lies in the window's own process. False when the block
-// could not be placed there. (Wine's X11 side offers no drop source a test
-// could drive.)
-bool DropOnto(HWND window, const std::vector<std::string>& items);
+// Drops the items onto the window at a point of its client area through
+// Wine's X11 side, as a file manager's drag and drop does: the test script
+// takes the request from the folder (it makes the screenshots too) and
+// plays the drop's X protocol. The items are paths on drive Z:. Empty when
+// the drop was made, else why not.
+std::string DropFromX(const std::string& requests, const std::string& name, HWND window, POINT at,
+                      const std::vector<std::string>& items);
 
 // While it exists, the taskbar list that programs create is the stand-in
 // faketaskbar.dll, which logs each call to logFile. Wine's own takes the

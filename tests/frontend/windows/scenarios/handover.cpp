@@ -1,8 +1,8 @@
 // A file handed to Tessaro as Windows hands it: on the command line ("Open
 // with", "Send to"), which opens the dialog restored and ready to start,
-// and dropped onto the dialog, a file into the data file field and a folder
-// into the output folder field. Whatever else is handed over is named and
-// left alone.
+// and dropped onto the dialog (a real drop from the X side), a file into the
+// data file field and a folder into the output folder field. Whatever else
+// is handed over is named and left alone.
 #include "scenario.hpp"
 #include "shellsim.hpp"
 
@@ -59,23 +59,31 @@ void IgnoredCommandLines() {
     }
 }
 
+// Dropped as Wine hands over a drop from the X side, onto the empty part of
+// the dialog left of its buttons.
+void Drop(Session& s, const std::string& name, const std::vector<std::string>& items) {
+    RECT client{};
+    GetClientRect(s.Dialog(), &client);
+    const std::string failure = DropFromX(paths.shots, name, s.Dialog(), {client.left + 12, client.bottom - 12}, items);
+    Require(failure.empty(), name + ": " + failure);
+}
+
 void Drops() {
     // 数 and 据 in the name reach the dialog as their CP936 bytes.
     const std::string source = paths.data + "\\数据 1.dat";
     CopyInto(paths.data + "\\run1.dat", source);
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
-    Expect((GetWindowLongA(s.Dialog(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0, "the dialog accepts dropped files");
 
-    Require(DropOnto(s.Dialog(), {source}), "a file is dropped");
+    Drop(s, "drop-file", {source});
     s.ExpectText(kSource, source, "a dropped file becomes the data file");
-    Require(DropOnto(s.Dialog(), {paths.out}), "a folder is dropped");
+    Drop(s, "drop-folder", {paths.out});
     s.ExpectText(kFolder, paths.out, "a dropped folder becomes the output folder");
     s.ExpectText(kQuantity, paths.out + "\\数据 1pv.txt", "the output files follow the dropped folder");
     s.ExpectText(kWavelength, paths.out + "\\数据 1wl.txt", "both of them");
 
     const auto before = s.Fields();
-    Require(DropOnto(s.Dialog(), {paths.data + "\\run1.dat", paths.spacedData}), "two items are dropped");
+    Drop(s, "drop-two", {paths.data + "\\run1.dat", paths.spacedData});
     HWND box = s.WaitForBox(kShort, "the refusal of two items");
     s.CheckBox(box, kOneItemAtATime, "exclamation", "Tessaro", "the refusal of two items");
     s.Answer(box, IDOK);
