@@ -101,6 +101,7 @@ run)
         name=${request%.drop}
         [ -f "$name.dropped" ] || [ -f "$name.failed" ] && continue
         if /usr/bin/python3 "$here/xdnd_drop.py" "$request" 2>"$name.why"; then
+          rm -f "$name.why"
           touch "$name.dropped"
         else
           mv "$name.why" "$name.failed"

@@ -41,7 +41,9 @@ std::string DropFromX(const std::string& requests, const std::string& name, HWND
     const bool answered = WaitUntil([&] { return FileExists(base + ".dropped") || FileExists(base + ".failed"); }, 20000);
     DeleteFileA((base + ".drop").c_str());
     if (!answered) return "the test script made no drop";
-    return FileExists(base + ".dropped") ? std::string() : "the drop failed: " + ReadFile(base + ".failed");
+    const std::string failure = FileExists(base + ".dropped") ? std::string() : "the drop failed: " + ReadFile(base + ".failed");
+    for (const char* answer : {".dropped", ".failed"}) DeleteFileA((base + answer).c_str());
+    return failure;
 }
 
 FakeTaskbarList::FakeTaskbarList(const std::string& dll, const std::string& logFile) : m_log(logFile) {
