@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ansicodepage.hpp"
+#include "files.hpp"
 #include "jobwatch.hpp"
 #include "modulepath.hpp"
 #include "msgbox.hpp"
@@ -162,42 +163,14 @@ struct StartedConverter {
     bool textFileRemoved = false;  // after it was stopped
 };
 
-// What tells an open file apart: its index, and where one file shows two
-// volume serial numbers (Wine, through two drives) its other facts.
-struct FileIdentityFacts {
-    BY_HANDLE_FILE_INFORMATION info{};
-    bool known = false;
-};
-
-FileIdentityFacts FactsOf(const std::string& path) {
-    FileIdentityFacts facts;
-    const HANDLE file = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return facts;
-    facts.known = ::GetFileInformationByHandle(file, &facts.info) != FALSE;
-    ::CloseHandle(file);
-    return facts;
-}
-
-bool SameFileOnDisk(const std::string& a, const std::string& b) {
-    const FileIdentityFacts x = FactsOf(a), y = FactsOf(b);
-    if (!x.known || !y.known || x.info.nFileIndexHigh != y.info.nFileIndexHigh ||
-        x.info.nFileIndexLow != y.info.nFileIndexLow)
-        return false;
-    if (x.info.dwVolumeSerialNumber == y.info.dwVolumeSerialNumber) return true;
-    return x.info.nFileSizeHigh == y.info.nFileSizeHigh && x.info.nFileSizeLow == y.info.nFileSizeLow &&
-           ::CompareFileTime(&x.info.ftLastWriteTime, &y.info.ftLastWriteTime) == 0 &&
-           x.info.nNumberOfLinks == y.info.nNumberOfLinks;
-}
-
 // Removes a text file of an earlier job or of a stopped converter; true when
 // it is gone. Never the data file under another name: a converter stopped
 // before it opened its text file has not yet refused such a name.
 bool RemoveTextFile(std::string_view path, const std::string& dataFile) {
-    const std::string file(path);
-    if (SameFileOnDisk(file, dataFile)) return false;
-    return ::DeleteFileA(file.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND ||
-           ::GetLastError() == ERROR_PATH_NOT_FOUND;
+    const platform::FilePath file{std::string(path)};
+    if (platform::WhatIsAt(file) == platform::PathFinds::Nothing) return true;
+    if (platform::SameExistingFile(file, platform::FilePath(dataFile))) return false;
+    return platform::RemoveFile(file);
 }
 
 // Waits for every started converter while the dialog keeps painting and its

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ansicodepage.hpp"
+#include "files.hpp"
 #include "handover.hpp"
 
 #include "shellmanager.hpp"
@@ -41,8 +42,7 @@ BOOL CTessaroApp::InitInstance() {
 
     // "Open with", "Send to" and a drop on the program's icon hand over a file.
     const auto isExistingFile = [](const std::string& path) {
-        const DWORD attributes = ::GetFileAttributesA(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+        return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::File;
     };
     auto* dialog = new CTessaroDlg(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
     m_pMainWnd = dialog;

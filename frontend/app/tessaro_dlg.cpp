@@ -5,6 +5,7 @@
 
 #include "ansicodepage.hpp"
 #include "dropfiles.hpp"
+#include "files.hpp"
 #include "iconplace.hpp"
 #include "jobgate.hpp"
 #include "jobrules.hpp"
@@ -28,8 +29,7 @@ const UINT kTaskbarButtonCreated = platform::TaskbarButton::CreatedMessage();
 constexpr UINT kTellIgnoredCommandLine = WM_APP + 1;
 
 bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::Folder;
 }
 
 }  // namespace
