@@ -3,10 +3,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ansicodepage.hpp"
+#include "files.hpp"
 #include "jobwatch.hpp"
 #include "modulepath.hpp"
 #include "msgbox.hpp"
@@ -102,12 +105,13 @@ bool PassesWhileRunning(const MSG& message, HWND dialog) {
     return message.message < WM_KEYFIRST || message.message > WM_KEYLAST;
 }
 
-// Tells the job's progress in the dialog's caption, behind a wait cursor,
-// and puts both back when the job ends.
+// Tells the job's progress in the dialog's caption and on its taskbar
+// button, behind a wait cursor, and puts the caption and the cursor back
+// when the wait ends.
 class ProgressDisplay {
 public:
-    ProgressDisplay(platform::CWnd& dialog, JobWatch watch)
-        : m_dialog(dialog), m_ownCaption(dialog.GetWindowText()), m_watch(std::move(watch)),
+    ProgressDisplay(platform::CWnd& dialog, platform::TaskbarButton& taskbar, JobWatch watch)
+        : m_dialog(dialog), m_taskbar(taskbar), m_ownCaption(dialog.GetWindowText()), m_watch(std::move(watch)),
           m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
         ShowWaitCursor();
     }
@@ -122,9 +126,17 @@ public:
     DWORD Update(const std::vector<bool>& running) {
         const ULONGLONG now = ::GetTickCount64();
         if (now >= m_nextLook) {
-            const std::string caption = m_watch.Caption(m_ownCaption, running);
+            const JobProgress progress = m_watch.Look(running);
+            const std::string caption = RunningCaption(m_ownCaption, progress);
             if (caption != m_shown) m_dialog.SetWindowText(caption);
             m_shown = caption;
+            if (progress.percent != m_shownPercent || m_nextLook == 0) {
+                if (progress.percent)
+                    m_taskbar.ShowPercent(*progress.percent);
+                else
+                    m_taskbar.ShowBusy();
+                m_shownPercent = progress.percent;
+            }
             m_nextLook = now + kLookPeriodMs;
         }
         return static_cast<DWORD>(m_nextLook - now);
@@ -135,8 +147,10 @@ public:
 
 private:
     platform::CWnd& m_dialog;
+    platform::TaskbarButton& m_taskbar;
     std::string m_ownCaption;
     std::string m_shown;
+    std::optional<int> m_shownPercent;
     JobWatch m_watch;
     HCURSOR m_waitCursor;
     ULONGLONG m_nextLook = 0;
@@ -146,12 +160,25 @@ private:
 struct StartedConverter {
     OutputKind output;
     StartedProgram program;
+    bool textFileRemoved = false;  // after it was stopped
 };
+
+// Removes a text file of an earlier job or of a stopped converter; true when
+// it is gone. Never the data file under another name: a converter stopped
+// before it opened its text file has not yet refused such a name.
+bool RemoveTextFile(std::string_view path, const std::string& dataFile) {
+    const platform::FilePath file{std::string(path)};
+    if (platform::WhatIsAt(file) == platform::PathFinds::Nothing) return true;
+    if (platform::SameExistingFile(file, platform::FilePath(dataFile))) return false;
+    return platform::RemoveFile(file);
+}
 
 // Waits for every started converter while the dialog keeps painting and its
 // caption tells how far the job has come. While they run, Escape, Cancel and
 // the close box (through the dialog's Cancel handling, which asks control)
-// ask whether to stop them; Yes stops those still running.
+// ask whether to stop them, with No as the default; Yes stops those still
+// running, and once they have ended each one stopped loses its incomplete
+// text file. The question closes by itself when the converters end first.
 void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::vector<StartedConverter>& converters,
                        JobControl& control) {
     std::vector<StartedProgram*> started;
@@ -162,9 +189,14 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
         outputs.push_back(converter.output);
     }
     if (started.empty()) return;
+    const auto allEnded = [&] {
+        for (const StartedProgram* program : started)
+            if (program->Running()) return false;
+        return true;
+    };
 
     const HWND dialog = window.m_hWnd;
-    ProgressDisplay display(window, JobWatch(job, outputs));
+    ProgressDisplay display(window, control.Taskbar(), JobWatch(job, outputs));
     control.BeginWait();
     bool quit = false;
     int quitCode = 0;
@@ -199,14 +231,18 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
             ::DispatchMessageA(&message);
         }
         if (!control.TakeStopRequest()) continue;
-        const bool stop = platform::AfxMessageBox(std::string(texts::kStopQuestion.cp936).c_str(),
-                                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
+        const bool stop = platform::AfxMessageBoxUntil(std::string(texts::kStopQuestion.cp936).c_str(),
+                                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, allEnded) == IDYES;
         control.TakeStopRequest();  // asked again while the question was open
         // Both at once; one that ended on its own meanwhile is told as it ended.
         if (stop)
             for (StartedProgram* program : started) program->Stop();
     }
     control.EndWait();
+    // Every converter has exited: a stopped one's file is no longer written.
+    for (StartedConverter& converter : converters)
+        if (converter.program.Outcome().stopped)
+            converter.textFileRemoved = RemoveTextFile(TextFileOf(job, converter.output), job.sourceFile);
     if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
 }
 
@@ -223,12 +259,38 @@ void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
 JobStep Report(const ConversionJob& job, const JobStep& question, const std::vector<StartedConverter>& converters) {
     for (const StartedConverter& converter : converters) {
         if (converter.output != question.output) continue;
+        const std::string textFile(TextFileOf(job, question.output));
         ConverterOutcome outcome = converter.program.Outcome();
-        outcome.textFileEmpty = FileSizeByName(std::string(TextFileOf(job, question.output))) == std::uint64_t{0};
+        outcome.textFileRemoved = converter.textFileRemoved;
+        if (outcome.started && !outcome.stopped && outcome.exitStatus == 0) {
+            outcome.textFileEmpty = FileSizeByName(textFile) == std::uint64_t{0};
+            if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(job.sourceFile, textFile);
+        }
         return ReportOutcome(job, question, outcome);
     }
     return question;
 }
+
+// A converter that could not start or ended with a failure status.
+bool AnyFailed(const std::vector<StartedConverter>& converters) {
+    for (const StartedConverter& converter : converters) {
+        const ConverterOutcome outcome = converter.program.Outcome();
+        if (!outcome.started || (!outcome.stopped && outcome.exitStatus != 0)) return true;
+    }
+    return false;
+}
+
+// The taskbar button's progress bar goes when the job's last box closes.
+class TaskbarClearer {
+public:
+    explicit TaskbarClearer(platform::TaskbarButton& taskbar) : m_taskbar(taskbar) {}
+    ~TaskbarClearer() { m_taskbar.Clear(); }
+    TaskbarClearer(const TaskbarClearer&) = delete;
+    TaskbarClearer& operator=(const TaskbarClearer&) = delete;
+
+private:
+    platform::TaskbarButton& m_taskbar;
+};
 
 }  // namespace
 
@@ -237,6 +299,7 @@ void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& contro
     const std::string systemFolder = SystemFolder();
     std::vector<StartedConverter> converters;
     bool waited = false;
+    const TaskbarClearer clearer(control.Taskbar());
 
     for (const JobStep& step : PlanConversion(job, platform::IsAnsiLeadByte)) {
         switch (step.kind) {
@@ -244,12 +307,14 @@ void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& contro
             platform::AfxMessageBox(step.message.c_str(), MB_OK);
             break;
         case JobStepKind::StartHidden:
+            RemoveTextFile(TextFileOf(job, step.output), job.sourceFile);
             converters.push_back({step.output, StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments)});
             break;
         case JobStepKind::AskThenRun: {
             if (!waited) {
                 WaitForConverters(dialog, job, converters, control);
                 waited = true;
+                if (AnyFailed(converters)) control.Taskbar().ShowError();
             }
             const JobStep shown = Report(job, step, converters);
             if (shown.kind == JobStepKind::Notice) {

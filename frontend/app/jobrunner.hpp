@@ -4,15 +4,30 @@
 #include <utility>
 
 #include "jobrules.hpp"
+#include "taskbar.hpp"
 #include "wnd.hpp"
 
 namespace tessaro {
 
-// What the dialog and a running job share: while the converters run, the
+// What the dialog and a job share: from the OK that starts a job until its
+// last box is closed no second job starts; while the converters run, the
 // dialog's Cancel (its button, Escape, the close box) asks to stop them
-// instead of ending the program.
+// instead of ending the program; the taskbar button shows the progress.
 class JobControl {
 public:
+    bool JobOpen() const { return m_jobOpen; }
+    // Open while it exists.
+    class OpenJob {
+    public:
+        explicit OpenJob(JobControl& control) : m_control(control) { m_control.m_jobOpen = true; }
+        ~OpenJob() { m_control.m_jobOpen = false; }
+        OpenJob(const OpenJob&) = delete;
+        OpenJob& operator=(const OpenJob&) = delete;
+
+    private:
+        JobControl& m_control;
+    };
+
     bool ConvertersRunning() const { return m_convertersRunning; }
     void RequestStop() { m_stopRequested = true; }
 
@@ -24,19 +39,27 @@ public:
     void EndWait() { m_convertersRunning = false; }
     bool TakeStopRequest() { return std::exchange(m_stopRequested, false); }
 
+    platform::TaskbarButton& Taskbar() { return m_taskbar; }
+
 private:
+    bool m_jobOpen = false;
     bool m_convertersRunning = false;
     bool m_stopRequested = false;
+    platform::TaskbarButton m_taskbar;
 };
 
 // Runs the job's plan step by step, each to its end. The converters are
-// started from the folder that holds this program. Before the first question
-// the dialog waits for every started converter to end: it keeps painting,
-// shows the progress in its caption and takes no input but a request to stop
-// the converters (see JobControl), which it asks about. A question about a
-// converter that could not start, failed, was stopped or left its text file
-// empty becomes its notice; Yes opens the file with the question's viewer,
-// taken from the system folder.
+// started from the folder that holds this program, each once its text file
+// of an earlier job is gone (the user agreed to replace it), so that no look
+// counts the old file. Before the first question the dialog waits for every
+// started converter to end: it keeps painting, shows the progress in its
+// caption and on its taskbar button, and takes no input but a request to
+// stop the converters (see JobControl). That request asks first; Yes stops
+// them and removes the text file of each one stopped, and the question
+// closes by itself when the converters end meanwhile. A question about a
+// converter that could not start, failed, was stopped or converted nothing
+// becomes its notice; Yes opens the file with the question's viewer, taken
+// from the system folder.
 void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control);
 
 }  // namespace tessaro

@@ -69,13 +69,12 @@ JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t li
     : m_dataFile(std::move(dataFile)),
       m_startLine(startLine),
       m_lineCount(lineCount),
-      m_textFiles(std::move(textFiles)),
-      m_started(::GetTickCount64()) {}
+      m_textFiles(std::move(textFiles)) {}
 
 JobWatch::JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs)
     : JobWatch(job.sourceFile, ReadLineNumber(job.startLine), ReadLineNumber(job.lineCount), TextFilesOf(job, outputs)) {}
 
-std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
+JobProgress JobWatch::Look(const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked
     // every time, its channel count once.
     const std::optional<std::uint64_t> dataSize = FileSizeByName(m_dataFile);
@@ -83,7 +82,6 @@ std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<b
     const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_channelCount, m_startLine, m_lineCount);
 
     JobProgress progress;
-    progress.elapsedSeconds = (::GetTickCount64() - m_started) / 1000;
     for (std::size_t i = 0; i < m_textFiles.size(); ++i) {
         const bool counts = records && i < running.size() && running[i];
         const TextLook look = LookAtText(m_textFiles[i], counts);
@@ -92,7 +90,22 @@ std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<b
         const int percent = PercentDone(RecordLines(EstimateLines(look.size, look.tail), *m_channelCount), *records);
         progress.percent = std::min(progress.percent.value_or(percent), percent);
     }
-    return RunningCaption(ownCaption, progress);
+    return progress;
+}
+
+std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
+    return RunningCaption(ownCaption, Look(running));
+}
+
+std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile) {
+    const std::optional<std::uint64_t> dataSize = FileSizeByName(dataFile);
+    const std::optional<int> channels = ReadChannelCount(dataFile);
+    // A header block is far shorter than a sample: a longer file holds records.
+    const TextLook look = LookAtText(textFile, true);
+    if (!channels || look.size > kTextSampleSize || look.tail.size() != look.size ||
+        !HoldsOnlyHeaderBlock(look.tail, *channels))
+        return std::nullopt;
+    return RecordsToConvert(dataSize, channels, 0, 0);
 }
 
 }  // namespace tessaro

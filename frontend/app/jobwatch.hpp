@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jobrules.hpp"
+#include "progress.hpp"
 
 namespace tessaro {
 
@@ -33,10 +34,11 @@ public:
     // that write these outputs.
     JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs);
 
-    // The caption while the job runs: ownCaption followed by the percentage
-    // of the running converter furthest behind, or the amount written and
-    // the time since the job started. running[i] tells whether the converter
-    // of textFiles[i] still runs.
+    // How far the job has come: the percentage of the running converter
+    // furthest behind, where one can be told, and the bytes both text files
+    // hold. running[i] tells whether the converter of textFiles[i] still runs.
+    JobProgress Look(const std::vector<bool>& running);
+    // The caption of that look, before ownCaption.
     std::string Caption(const std::string& ownCaption, const std::vector<bool>& running);
 
 private:
@@ -45,7 +47,11 @@ private:
     std::int32_t m_lineCount;
     std::vector<std::string> m_textFiles;
     std::optional<int> m_channelCount;
-    ULONGLONG m_started;
 };
+
+// After a converter ended well: the records the data file holds when the
+// text file holds its header block and no record line (the start line was at
+// or past the last record); none otherwise.
+std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile);
 
 }  // namespace tessaro

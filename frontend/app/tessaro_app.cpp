@@ -2,6 +2,12 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "ansicodepage.hpp"
+#include "files.hpp"
+#include "handover.hpp"
+
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 
@@ -34,7 +40,11 @@ BOOL CTessaroApp::InitInstance() {
 
     auto* shellManager = new platform::CShellManager;
 
-    auto* dialog = new CTessaroDlg;
+    // "Open with", "Send to" and a drop on the program's icon hand over a file.
+    const auto isExistingFile = [](const std::string& path) {
+        return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::File;
+    };
+    auto* dialog = new CTessaroDlg(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
     m_pMainWnd = dialog;
     dialog->DoModal();
 

@@ -1,8 +1,11 @@
 #include "tessaro_dlg.hpp"
 
 #include <string>
+#include <utility>
 
 #include "ansicodepage.hpp"
+#include "dropfiles.hpp"
+#include "files.hpp"
 #include "iconplace.hpp"
 #include "jobgate.hpp"
 #include "jobrules.hpp"
@@ -14,8 +17,22 @@
 #include "winapp.hpp"
 
 using platform::MapCommand;
+using platform::MapDropFiles;
 using platform::MapMessage;
 using platform::MapQueryDragIcon;
+using platform::MapRegisteredMessage;
+
+namespace {
+
+const UINT kTaskbarButtonCreated = platform::TaskbarButton::CreatedMessage();
+// Posted to itself at start-up: the dialog is up before the notice shows.
+constexpr UINT kTellIgnoredCommandLine = WM_APP + 1;
+
+bool IsFolder(const std::string& path) {
+    return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::Folder;
+}
+
+}  // namespace
 
 const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
     MapMessage(WM_PAINT, &CTessaroDlg::OnPaint),
@@ -25,12 +42,16 @@ const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
     MapCommand(EN_CHANGE, IDC_OUTPUT_DIR, &CTessaroDlg::OnOutputDirChange),
     MapCommand(EN_CHANGE, IDC_LINE_COUNT, &CTessaroDlg::OnRangeChange),
     MapCommand(EN_CHANGE, IDC_START_LINE, &CTessaroDlg::OnRangeChange),
+    MapDropFiles(&CTessaroDlg::OnDropFiles),
+    MapRegisteredMessage(&kTaskbarButtonCreated, &CTessaroDlg::OnTaskbarButtonCreated),
+    MapMessage(kTellIgnoredCommandLine, &CTessaroDlg::OnTellIgnoredCommandLine),
 };
 const platform::MessageMap CTessaroDlg::kMessageMap{&kDialogMap, kEntries};
 
-CTessaroDlg::CTessaroDlg()
+CTessaroDlg::CTessaroDlg(tessaro::CommandLineFile handedOver)
     : CDialogEx(IDD_CONVERT_DIALOG),
-      m_hAppIcon(::LoadIconA(platform::AfxGetApp()->InstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME))) {}
+      m_hAppIcon(::LoadIconA(platform::AfxGetApp()->InstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_handedOver(std::move(handedOver)) {}
 
 CTessaroDlg::~CTessaroDlg() = default;
 
@@ -42,13 +63,25 @@ BOOL CTessaroDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
 
-    // Opens as a taskbar button; the user restores it.
-    ShowWindow(SW_MINIMIZE);
+    // Files dropped onto the dialog, and the taskbar button's progress bar.
+    ::DragAcceptFiles(m_hWnd, TRUE);
+    platform::TaskbarButton::Listen(m_hWnd);
+
+    // Opens as a taskbar button, which the user restores, unless it was
+    // handed a file to convert: then it is there to be confirmed.
+    const bool handedFile = !m_handedOver.dataFile.empty();
+    ShowWindow(handedFile ? SW_SHOWNORMAL : SW_MINIMIZE);
 
     // Each write runs OnRangeChange; a start line of 0 is always accepted.
     SetDlgItemText(IDC_START_LINE, "0");
     SetDlgItemText(IDC_LINE_COUNT, "0");
-    return TRUE;
+    if (!m_handedOver.ignored.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
+    if (!handedFile) return TRUE;
+    SetDlgItemText(IDC_SOURCE_FILE, m_handedOver.dataFile);
+    // Enter starts the job.
+    SendMessage(DM_SETDEFID, IDOK);
+    ::SetFocus(GetDlgItem(IDOK));
+    return FALSE;
 }
 
 void CTessaroDlg::OnPaint() {
@@ -114,7 +147,10 @@ void CTessaroDlg::OnCancel() {
 }
 
 void CTessaroDlg::OnConvert() {
-    if (m_job.ConvertersRunning()) return;  // one job at a time
+    // One job at a time: also while its questions and notices are open, whose
+    // own message loops would hand an OK posted meanwhile to this handler.
+    if (m_job.JobOpen()) return;
+    const tessaro::JobControl::OpenJob open(m_job);
     tessaro::ConversionJob job;
     job.sourceFile = GetDlgItemText(IDC_SOURCE_FILE);
     job.quantityFile = GetDlgItemText(IDC_PV_FILE);
@@ -123,4 +159,31 @@ void CTessaroDlg::OnConvert() {
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
     if (!tessaro::MayStartJob(job)) return;
     tessaro::RunJob(*this, job, m_job);
+}
+
+// A file goes into the data file field, a folder into the output folder
+// field; the fields' change handling follows as after typing.
+void CTessaroDlg::OnDropFiles(HDROP drop) {
+    std::string name;
+    UINT count = 0;
+    {
+        const platform::DroppedFiles dropped(drop);
+        count = dropped.Count();
+        if (count == 1) name = dropped.Name(0);
+    }
+    if (m_job.JobOpen()) return;  // a job's fields stay as it started
+    if (count != 1 || name.empty()) {
+        platform::AfxMessageBox(std::string(tessaro::texts::kOneItemAtATime.cp936).c_str(), MB_OK);
+        return;
+    }
+    SetDlgItemText(IsFolder(name) ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE, name);
+}
+
+LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {
+    m_job.Taskbar().Attach(m_hWnd);
+    return 0;
+}
+
+void CTessaroDlg::OnTellIgnoredCommandLine() {
+    platform::AfxMessageBox(tessaro::IgnoredCommandLineNotice(m_handedOver.ignored).c_str(), MB_OK);
 }

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "dialog.hpp"
+#include "handover.hpp"
 #include "jobrunner.hpp"
 
 class CTessaroDlg : public platform::CDialogEx {
 public:
-    CTessaroDlg();
+    // With a data file handed over on the command line the dialog opens
+    // restored with that file; arguments it ignores are named in a notice.
+    explicit CTessaroDlg(tessaro::CommandLineFile handedOver = {});
     ~CTessaroDlg() override;
 
     const platform::MessageMap* GetMessageMap() const override;
@@ -26,12 +29,16 @@ protected:
     void OnSourceFileChange();
     void OnOutputDirChange();
     void OnRangeChange();
+    void OnDropFiles(HDROP drop);
+    LRESULT OnTaskbarButtonCreated(WPARAM, LPARAM);
+    void OnTellIgnoredCommandLine();
 
 private:
     static const platform::MessageMapEntry kEntries[];
     static const platform::MessageMap kMessageMap;
 
     HICON m_hAppIcon;
+    tessaro::CommandLineFile m_handedOver;
     tessaro::JobControl m_job;
     // What OnSourceFileChange last put into the output folder field: while
     // the field still holds it, the folder follows the data file.

@@ -253,11 +253,19 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
     if (!outcome.started) {
         message = Joined({kind, kFailed.cp936, program, kNotStarted.cp936, kNotWritten.cp936, textFile});
     } else if (outcome.stopped) {
-        message = Joined({kind, kStopped.cp936, program, kStoppedByUser.cp936, textFile, kIncomplete.cp936});
-    } else if (outcome.exitStatus == 0) {
-        if (!outcome.textFileEmpty) return question;
+        // The stopped converter's text file ends inside a line: it is removed,
+        // and the user learns whether that worked.
+        message = Joined({kind, kStopped.cp936, program, kStoppedByUser.cp936,
+                          outcome.textFileRemoved ? kRemovedIncomplete.cp936 : kNotRemovedIncomplete.cp936, textFile});
+    } else if (outcome.exitStatus == 0 && outcome.textFileEmpty) {
         message = Joined({kind, kNothing.cp936, program, kWrote.cp936, textFile, kEmptyShortSource.cp936});
         file = job.sourceFile;
+    } else if (outcome.exitStatus == 0 && outcome.recordsInDataFile) {
+        message = Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
+                          kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
+        file = job.sourceFile;
+    } else if (outcome.exitStatus == 0) {
+        return question;
     } else {
         char status[24];
         std::snprintf(status, sizeof status, "%lu", outcome.exitStatus);

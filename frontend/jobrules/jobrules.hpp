@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,10 @@ struct ConverterOutcome {
     unsigned long exitStatus = 0;  // when it ended on its own
     bool stopped = false;          // ended by the user before it finished
     bool textFileEmpty = false;    // looked at after status 0
+    bool textFileRemoved = false;  // stopped: its incomplete text file is gone
+    // After status 0, when the text file holds its header block and no record
+    // line: the records the data file holds (the start line is at or past them).
+    std::optional<std::uint64_t> recordsInDataFile = std::nullopt;
 };
 
 // The step to carry out for a question once its converter has ended: the

@@ -13,23 +13,12 @@ namespace {
 // Record Time and Counter column lines, the end line.
 constexpr std::uint64_t kFixedHeaderLines = 11;
 
-std::string TwoDigits(std::uint64_t value) {
-    return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
 // 37 KB below a megabyte, else megabytes with one decimal: 12.3 MB.
 std::string AmountText(std::uint64_t bytes) {
     constexpr std::uint64_t kMegabyte = 1024 * 1024;
     if (bytes < kMegabyte) return std::to_string(bytes / 1024) + " KB";
     const std::uint64_t tenths = bytes * 10 / kMegabyte;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
-}
-
-// m:ss, or h:mm:ss from an hour on.
-std::string ElapsedText(std::uint64_t seconds) {
-    const std::uint64_t minutes = seconds / 60;
-    if (minutes < 60) return std::to_string(minutes) + ":" + TwoDigits(seconds % 60);
-    return std::to_string(minutes / 60) + ":" + TwoDigits(minutes % 60) + ":" + TwoDigits(seconds % 60);
 }
 
 }  // namespace
@@ -69,11 +58,14 @@ int PercentDone(std::uint64_t recordLines, std::uint64_t recordsToConvert) {
 }
 
 std::string RunningCaption(std::string_view caption, const JobProgress& progress) {
-    std::string text(caption);
-    text += texts::kRunning.cp936;
-    if (progress.percent) return text + std::to_string(*progress.percent) + "%";
-    return text.append(texts::kWritten.cp936) + AmountText(progress.bytesWritten) + std::string(texts::kElapsed.cp936) +
-           ElapsedText(progress.elapsedSeconds);
+    const std::string figure = progress.percent ? std::to_string(*progress.percent) + "%"
+                                                : std::string(texts::kWritten.cp936) + AmountText(progress.bytesWritten);
+    return figure + " - " + std::string(caption);
+}
+
+bool HoldsOnlyHeaderBlock(std::string_view text, int channelCount) {
+    return channelCount >= 0 &&
+           EstimateLines(text.size(), text) == kFixedHeaderLines + static_cast<std::uint64_t>(channelCount);
 }
 
 }  // namespace tessaro

@@ -48,11 +48,16 @@ int PercentDone(std::uint64_t recordLines, std::uint64_t recordsToConvert);
 struct JobProgress {
     std::optional<int> percent;
     std::uint64_t bytesWritten = 0;
-    std::uint64_t elapsedSeconds = 0;
 };
 
-// The caption while the job runs, e.g. "<caption> - 转换中 37%" or
-// "<caption> - 转换中 已写 12.3 MB, 用时 1:05" (code page 936).
+// The caption while the job runs, the figure first so that a narrow taskbar
+// button shows it: "37% - <caption>" or "已写 12.3 MB - <caption>" (code
+// page 936).
 std::string RunningCaption(std::string_view caption, const JobProgress& progress);
+
+// Whether a whole text file of a data file with channelCount channels holds
+// its header block and no record line: a converter that ended well on it
+// converted nothing.
+bool HoldsOnlyHeaderBlock(std::string_view text, int channelCount);
 
 }  // namespace tessaro

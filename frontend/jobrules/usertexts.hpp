@@ -104,7 +104,7 @@ inline constexpr UserText kWavelengthQuestion{
 
 // A converter's end, told in place of its question, e.g.
 //   "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n" + data file
-//   "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n" + text file
+//   "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件:\n" + text file
 //   "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n" + data file
 inline constexpr UserText kQuantityWord{"\xce\xef\xc0\xed\xc1\xbf", "物理量"};
 inline constexpr UserText kWavelengthWord{"\xb2\xa8\xb3\xa4", "波长"};
@@ -115,8 +115,16 @@ inline constexpr UserText kNothing{"\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca
 inline constexpr UserText kNotStarted{" \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ", " 未能启动, "};
 inline constexpr UserText kNotWritten{"\xce\xb4\xc9\xfa\xb3\xc9", "未生成"};
 inline constexpr UserText kStoppedByUser{" \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd\xa3\xd6\xb9, ", " 已被用户停止, "};
-inline constexpr UserText kIncomplete{"\xb2\xbb\xcd\xea\xd5\xfb", "不完整"};
+inline constexpr UserText kRemovedIncomplete{"\xd2\xd1\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4", "已删除不完整的"};
+inline constexpr UserText kNotRemovedIncomplete{"\xce\xb4\xc4\xdc\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4",
+                                                "未能删除不完整的"};
 inline constexpr UserText kWrote{" \xd0\xb4\xb3\xf6\xb5\xc4", " 写出的"};
+// Status 0 with the header block alone:
+//   "波长未转换任何数据! lambrec.exe 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file
+inline constexpr UserText kStartLineIs{" \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa ", " 转换起始行为 "};
+inline constexpr UserText kButDataFileHas{", \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 ",
+                                          ", 而数据原文件只有 "};
+inline constexpr UserText kRecords{" \xcc\xf5\xbc\xc7\xc2\xbc", " 条记录"};
 inline constexpr UserText kEmptyShortSource{
     "\xce\xaa\xbf\xd5, \xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7",
     "为空, 数据原文件短于文件头"};
@@ -157,15 +165,26 @@ inline constexpr UserText kCannotReadSource{
     "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc",
     "读取数据原文件失败"};
 
-// A running job: the caption, e.g. "<caption> - 转换中 37%" or
-// "<caption> - 转换中 已写 12.3 MB, 用时 1:05", and the question before it is stopped.
-inline constexpr UserText kRunning{" - \xd7\xaa\xbb\xbb\xd6\xd0 ", " - 转换中 "};
+// A running job: the caption begins with the figure, so that a taskbar
+// button too narrow for the whole caption shows it: "37% - <caption>" or
+// "已写 12.3 MB - <caption>". Then the question before it is stopped.
 inline constexpr UserText kWritten{"\xd2\xd1\xd0\xb4 ", "已写 "};
-inline constexpr UserText kElapsed{", \xd3\xc3\xca\xb1 ", ", 用时 "};
 inline constexpr UserText kStopQuestion{
     "\xd7\xaa\xbb\xbb\xc9\xd0\xce\xb4\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xcd\xa3\xd6\xb9\xd7\xaa\xbb\xbb? "
-    "\xcd\xa3\xd6\xb9\xba\xf3\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xb2\xbb\xcd\xea\xd5\xfb",
-    "转换尚未完成! 是否停止转换? 停止后文本文件不完整"};
+    "\xcd\xa3\xd6\xb9\xba\xf3\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe",
+    "转换尚未完成! 是否停止转换? 停止后删除不完整的文本文件"};
+
+// How a file or a command line is handed to the dialog: more than one item
+// dropped at once, and a command line that names no data file.
+inline constexpr UserText kOneItemAtATime{
+    "\xd2\xbb\xb4\xce\xd6\xbb\xd7\xaa\xbb\xbb\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe! \xc7\xeb\xd6\xbb"
+    "\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xbb\xf2\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe\xbc\xd0.",
+    "一次只转换一个数据文件! 请只拖放一个数据原文件或一个文件夹."};
+// The ignored arguments follow, as a command line would quote them.
+inline constexpr UserText kArgumentsIgnored{
+    "\xc3\xfc\xc1\xee\xd0\xd0\xb2\xce\xca\xfd\xd2\xd1\xba\xf6\xc2\xd4 (\xd6\xbb\xbd\xd3\xca\xdc\xd2\xbb\xb8\xf6"
+    "\xd2\xd1\xb4\xe6\xd4\xda\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe):\n",
+    "命令行参数已忽略 (只接受一个已存在的数据原文件):\n"};
 
 // Every text above, for the test of the twins.
 inline constexpr const UserText* kAll[] = {
@@ -173,10 +192,10 @@ inline constexpr const UserText* kAll[] = {
     &kSameFile, &kReplaceQuestion, &kSourceNotChosen, &kSourceMissing, &kSourceUnreadable, &kSourceIsFolder,
     &kSourceNotOnDisk, &kNotFilled, &kIsFolder, &kReadOnly, &kInUse, &kCreateFoldersQuestion, &kFolderNotCreated,
     &kJobNotice, &kQuantityQuestion, &kWavelengthQuestion, &kQuantityWord, &kWavelengthWord, &kTextFile, &kFailed,
-    &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser, &kIncomplete, &kWrote, &kEmptyShortSource,
-    &kExitStatus, &kNotFinished, &kStatusAfterReason, &kCannotOpenSource, &kCannotWrite, &kCannotWriteWhy,
-    &kNotRealtimeFile, &kNotVersion12, &kWriting, &kWritingFailed, &kCannotReadSource, &kRunning, &kWritten,
-    &kElapsed, &kStopQuestion
+    &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser, &kRemovedIncomplete, &kNotRemovedIncomplete,
+    &kWrote, &kStartLineIs, &kButDataFileHas, &kRecords, &kEmptyShortSource, &kExitStatus, &kNotFinished,
+    &kStatusAfterReason, &kCannotOpenSource, &kCannotWrite, &kCannotWriteWhy, &kNotRealtimeFile, &kNotVersion12,
+    &kWriting, &kWritingFailed, &kCannotReadSource, &kWritten, &kStopQuestion, &kOneItemAtATime, &kArgumentsIgnored
 };
 
 }  // namespace tessaro::texts

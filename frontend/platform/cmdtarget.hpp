@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <span>
 
@@ -17,6 +18,11 @@ struct MessageMapEntry {
     WORD id = 0;            // WM_COMMAND only: control or command ID
     void (CCmdTarget::*handler)() = nullptr;
     HCURSOR (CCmdTarget::*cursorHandler)() = nullptr;  // WM_QUERYDRAGICON
+    void (CCmdTarget::*dropHandler)(HDROP) = nullptr;   // WM_DROPFILES
+    // A message registered at run time (RegisterWindowMessage): its number is
+    // read from here when a message arrives, and message is 0.
+    const UINT* registered = nullptr;
+    LRESULT (CCmdTarget::*paramHandler)(WPARAM, LPARAM) = nullptr;
 };
 
 struct MessageMap {
@@ -32,7 +38,7 @@ public:
 
     // Calls the first handler bound to the message in this object's map or a
     // base map. False when no entry matches.
-    bool DispatchMapped(UINT message, WPARAM wParam, LRESULT& result);
+    bool DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 protected:
     static const MessageMap kBaseMap;
@@ -42,7 +48,7 @@ protected:
 // it is only ever called on an object of that class.
 template <class T>
 constexpr MessageMapEntry MapMessage(UINT message, void (T::*handler)()) {
-    return {message, 0, 0, static_cast<void (CCmdTarget::*)()>(handler), nullptr};
+    return {message, 0, 0, static_cast<void (CCmdTarget::*)()>(handler)};
 }
 
 template <class T>
@@ -50,9 +56,25 @@ constexpr MessageMapEntry MapQueryDragIcon(HCURSOR (T::*handler)()) {
     return {WM_QUERYDRAGICON, 0, 0, nullptr, static_cast<HCURSOR (CCmdTarget::*)()>(handler)};
 }
 
+// The handler takes the drop and must release it (DragFinish).
+template <class T>
+constexpr MessageMapEntry MapDropFiles(void (T::*handler)(HDROP)) {
+    MessageMapEntry entry{WM_DROPFILES};
+    entry.dropHandler = static_cast<void (CCmdTarget::*)(HDROP)>(handler);
+    return entry;
+}
+
+template <class T>
+constexpr MessageMapEntry MapRegisteredMessage(const UINT* message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
+    MessageMapEntry entry{};
+    entry.registered = message;
+    entry.paramHandler = static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(handler);
+    return entry;
+}
+
 template <class T>
 constexpr MessageMapEntry MapCommand(WORD notifyCode, WORD id, void (T::*handler)()) {
-    return {WM_COMMAND, notifyCode, id, static_cast<void (CCmdTarget::*)()>(handler), nullptr};
+    return {WM_COMMAND, notifyCode, id, static_cast<void (CCmdTarget::*)()>(handler)};
 }
 
 }  // namespace platform

@@ -77,7 +77,7 @@ INT_PTR CALLBACK CDialogEx::DialogProc(HWND window, UINT message, WPARAM wParam,
     return dialog->HandleMessage(message, wParam, lParam);
 }
 
-INT_PTR CDialogEx::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CDialogEx::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         m_inInitDialog = true;
         const BOOL result = OnInitDialog();
@@ -93,9 +93,9 @@ INT_PTR CDialogEx::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
     const bool outerWantsDefault = m_wantsDefault;  // handlers may nest (SetDlgItemText)
     m_wantsDefault = false;
     LRESULT result = 0;
-    bool handled = DispatchMapped(message, wParam, result);
+    bool handled = DispatchMapped(message, wParam, lParam, result);
     if (!handled && message == WM_COMMAND) {
-        if (CWinApp* app = AfxGetApp()) handled = app->DispatchMapped(message, wParam, result);
+        if (CWinApp* app = AfxGetApp()) handled = app->DispatchMapped(message, wParam, lParam, result);
     }
     const bool wantsDefault = m_wantsDefault;
     m_wantsDefault = outerWantsDefault;

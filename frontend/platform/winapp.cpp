@@ -1,5 +1,7 @@
 #include "winapp.hpp"
 
+#include <cstdlib>
+
 #include "ansicodepage.hpp"
 #include "ansitext.hpp"
 #include "modulepath.hpp"
@@ -35,6 +37,12 @@ int CWinApp::Run() {
 int CWinApp::ExitInstance() { return 0; }
 
 void CWinApp::OnHelp() {}
+
+std::vector<std::string> CWinApp::Arguments() const {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < __argc; ++i) arguments.emplace_back(__argv[i]);
+    return arguments;
+}
 
 int CWinApp::Start(HINSTANCE instance) {
     m_hInstance = instance;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "cmdtarget.hpp"
 #include "wnd.hpp"
@@ -36,6 +37,9 @@ public:
     void OnHelp();
 
     const std::string& AppTitle() const { return m_appTitle; }
+    // The command line after the program's name, split as the C runtime
+    // splits a program's arguments, in the ANSI code page.
+    std::vector<std::string> Arguments() const;
     HINSTANCE InstanceHandle() const { return m_hInstance; }
 
     CWnd* m_pMainWnd = nullptr;

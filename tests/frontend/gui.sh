@@ -13,6 +13,7 @@
 # give file names outside ASCII to the Unix side.
 set -eu
 action=$1 state=$2
+here=$(cd "$(dirname "$0")" && pwd)
 prefix=$state/prefix
 kit=$state/kit
 shots=$state/shots
@@ -57,7 +58,8 @@ setup)
   unpacked=$state/package/$(basename "$package" .zip)
   cp "$unpacked/Tessaro.exe" "$unpacked/lambrec.exe" "$unpacked/quanrec.exe" "$kit/"
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
-     "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" "$kit/"
+     "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" \
+     "$build/tests/frontend/windows/faketaskbar.dll" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
   # A data file that never ends: a pipe whose writer, started by each run,
   # stays silent.
@@ -90,9 +92,21 @@ run)
   mkdir -p "$state/stage"
   # Screenshots on request: the driver writes NAME.req holding WxH+X+Y and
   # waits for NAME.done; NAME.png is the picture, NAME.bmp the same for the
-  # driver to read.
+  # driver to read. Drops on request: the driver writes NAME.drop (a point
+  # and the paths) and waits for NAME.dropped or NAME.failed.
   (
     while [ -f "$state/xvfb.pid" ]; do
+      for request in "$shots"/*.drop; do
+        [ -f "$request" ] || continue
+        name=${request%.drop}
+        [ -f "$name.dropped" ] || [ -f "$name.failed" ] && continue
+        if /usr/bin/python3 "$here/xdnd_drop.py" "$request" 2>"$name.why"; then
+          rm -f "$name.why"
+          touch "$name.dropped"
+        else
+          mv "$name.why" "$name.failed"
+        fi
+      done
       for request in "$shots"/*.req; do
         [ -f "$request" ] || continue
         name=${request%.req}

@@ -314,7 +314,7 @@ TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
 TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
     const std::string data = "D:\\" + kJo + "\\run1.dat";
     const std::string text = "D:\\my out\\" + kJo + ".txt";
-    const ConversionJob job{data, text, text, "0", "100"};
+    const ConversionJob job{data, text, text, "40", "100"};
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     struct Case {
         OutputKind output;
@@ -364,10 +364,22 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         {q, {false, 0, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, "
          "\xce\xb4\xc9\xfa\xb3\xc9\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" + text},
-        // "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n", whatever status it was ended with.
-        {w, {true, 1, true, false},
+        // "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件:\n", whatever status it was ended with.
+        {w, {true, 1, true, false, true},
          "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! lambrec.exe \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd"
-         "\xa3\xd6\xb9, \xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xb2\xbb\xcd\xea\xd5\xfb:\n" + text},
+         "\xa3\xd6\xb9, \xd2\xd1\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe"
+         "\xce\xc4\xbc\xfe:\n" + text},
+        // "... 已被用户停止, 未能删除不完整的物理量文本文件:\n" when the file could not be removed.
+        {q, {true, 1, true, false, false},
+         "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! quanrec.exe \xd2\xd1\xb1\xbb\xd3\xc3"
+         "\xbb\xa7\xcd\xa3\xd6\xb9, \xce\xb4\xc4\xdc\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xce\xef\xc0"
+         "\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" + text},
+        // "波长未转换任何数据! lambrec.exe 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file: the
+        // text file holds its header block alone.
+        {w, {true, 0, false, false, false, 40},
+         "\xb2\xa8\xb3\xa4\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! lambrec.exe \xd7\xaa\xbb"
+         "\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 40, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3"
+         "\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc:\n" + data},
         // "物理量未转换任何数据! quanrec.exe 写出的物理量文本文件为空, 数据原文件短于文件头:\n"
         {q, {true, 0, false, true},
          "\xce\xef\xc0\xed\xc1\xbf\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! quanrec.exe \xd0\xb4\xb3"

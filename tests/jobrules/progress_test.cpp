@@ -92,25 +92,41 @@ TEST(PercentDone, StaysBelowAHundredWhileRunning) {
     EXPECT_EQ(PercentDone(4294967295u, 4294967296u), 99);
 }
 
-TEST(RunningCaption, ShowsThePercentageOrTheAmountAndTime) {
+TEST(RunningCaption, BeginsWithTheFigure) {
     // The caption's Chinese words as code page 936 bytes.
     const std::string caption = "Orvia \xca\xfd\xbe\xdd\xd7\xaa\xbb\xbb (Ver: 1.2)";  // Orvia 数据转换 (Ver: 1.2)
-    const std::string running = caption + " - \xd7\xaa\xbb\xbb\xd6\xd0 ";              // " - 转换中 "
     const std::string written = "\xd2\xd1\xd0\xb4 ";                                     // "已写 "
-    const std::string elapsed = ", \xd3\xc3\xca\xb1 ";                                  // ", 用时 "
     struct Case {
         JobProgress progress;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{37, 0, 0}, running + "37%"},
-        {{0, 5, 9}, running + "0%"},
-        {{std::nullopt, 0, 0}, running + written + "0 KB" + elapsed + "0:00"},
-        {{std::nullopt, 38000, 65}, running + written + "37 KB" + elapsed + "1:05"},
-        {{std::nullopt, 12900000, 600}, running + written + "12.3 MB" + elapsed + "10:00"},
-        {{std::nullopt, 3221225472u, 3725}, running + written + "3072.0 MB" + elapsed + "1:02:05"},
+        {{37, 0}, "37% - " + caption},
+        {{0, 5}, "0% - " + caption},
+        {{std::nullopt, 0}, written + "0 KB - " + caption},
+        {{std::nullopt, 38000}, written + "37 KB - " + caption},
+        {{std::nullopt, 12900000}, written + "12.3 MB - " + caption},
+        {{std::nullopt, 3221225472u}, written + "3072.0 MB - " + caption},
     };
     for (const Case& c : cases) EXPECT_EQ(RunningCaption(caption, c.progress), c.expected);
+}
+
+// The header block of a two-channel recording as the converters write it.
+const std::string kHeaderBlock =
+    "## Realtime recording 1\r\n## Type   :   Wavelength\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
+    "## IDN    :   MODEL-8\r\n## SN     :   SN10001\r\n## Count  :   2\r\n"
+    "## Time   :   Thu Jan 15 00:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
+    "# Column03= ID: 1, SN: CH001-7919\r\n# Column04= ID: 2, SN: CH002-7920\r\n*End*\r\n";
+
+TEST(HoldsOnlyHeaderBlock, TellsAHeaderBlockWithoutRecordLines) {
+    EXPECT_TRUE(HoldsOnlyHeaderBlock(kHeaderBlock, 2));
+    EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock + "0.000000\t1\t1528.1\t1531.2\r\n", 2));
+    // Read with the wrong channel count, the same file is no header block.
+    EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock, 1));
+    EXPECT_FALSE(HoldsOnlyHeaderBlock(kHeaderBlock, 3));
+    // Shorter than a header block: not what a converter writes.
+    EXPECT_FALSE(HoldsOnlyHeaderBlock("fake\r\n", 2));
+    EXPECT_FALSE(HoldsOnlyHeaderBlock("", 0));  // told as an empty file instead
 }
 
 }  // namespace

@@ -63,16 +63,26 @@ int DataLines(const std::string& text) {
     return lines;
 }
 
-bool ShowsProgress(HWND dialog) { return WindowText(dialog).rfind(kRunning, 0) == 0; }
+bool ShowsProgress(HWND dialog) {
+    const std::string caption = WindowText(dialog);
+    return caption.size() > kRunningEnd.size() &&
+           caption.compare(caption.size() - kRunningEnd.size(), kRunningEnd.size(), kRunningEnd) == 0;
+}
 
 int CaptionPercent(const std::string& caption) {
-    if (caption.rfind(kRunning, 0) != 0 || caption.size() < kRunning.size() + 2 || caption.back() != '%') return -1;
-    const std::string digits = caption.substr(kRunning.size(), caption.size() - kRunning.size() - 1);
+    const std::size_t end = caption.find("% - ");
+    if (end == std::string::npos || caption.substr(end + 1) != kRunningEnd) return -1;
+    const std::string digits = caption.substr(0, end);
     if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
     return std::stoi(digits);
 }
 
-Session::Session(const std::string& exe) : m_program(exe, paths.work) {
+std::string NothingConverted(bool quantity, int startLine, int records, const std::string& dataFile) {
+    return std::string(quantity ? "物理量未转换任何数据! quanrec.exe" : "波长未转换任何数据! lambrec.exe") + " 转换起始行为 " +
+           std::to_string(startLine) + ", 而数据原文件只有 " + std::to_string(records) + " 条记录:\n" + dataFile;
+}
+
+Session::Session(const std::string& exe, const std::string& arguments) : m_program(exe, paths.work, arguments) {
     Require(WaitUntil([&] { return (m_dialog = FindDialog()) != nullptr; }, 15000), "the dialog appears");
 }
 
@@ -122,6 +132,14 @@ void Session::CheckBox(HWND box, const std::string& text, const std::string& ico
     Expect(WindowText(box) == caption, what + " captioned \"" + Shown(WindowText(box)) + "\"");
     const std::string drawn = MessageBoxIcon(box);
     Expect(drawn == icon, what + " shows the " + drawn + " icon");
+}
+
+int Session::DefaultButton(HWND box) {
+    for (HWND child : Children(box)) {
+        if (ClassOf(child) != "Button") continue;
+        if ((GetWindowLongA(child, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) return GetDlgCtrlID(child);
+    }
+    return 0;
 }
 
 std::map<int, std::string> Session::Fields() const {
@@ -358,6 +376,7 @@ HWND AskToStop(Session& s, const EndRequest& request) {
     request.ask(s);
     HWND box = s.WaitForBox(kShort, request.what + ": the stop question");
     s.CheckBox(box, kStopQuestion, "question", "Tessaro", request.what + ": the stop question");
+    Expect(Session::DefaultButton(box) == IDNO, request.what + ": No is the stop question's default");
     return box;
 }
 
@@ -376,6 +395,7 @@ void StopRunningJob(Session& s, const EndRequest& request, const std::string& qu
     s.Answer(box, IDOK);
     box = s.WaitForBox(kShort, request.what + ": the wavelength notice");
     s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro", request.what + ": the wavelength notice");
+    Expect(!FileExists(quantity) && !FileExists(wavelength), request.what + ": both incomplete text files are gone");
     s.Answer(box, IDOK);
     Expect(s.NoBoxFor(700), request.what + ": no more boxes");
     Expect(IsWindowVisible(s.Dialog()) && WindowText(s.Dialog()) == kCaption,

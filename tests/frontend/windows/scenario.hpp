@@ -19,13 +19,14 @@ namespace driver {
 
 // Texts of the dialog, as CP936 bytes.
 inline const std::string kCaption = "Orvia 数据转换 (Ver: 1.2)";
-inline const std::string kRunning = kCaption + " - 转换中 ";
+// While a job runs the caption begins with its figure: "37% - " + kCaption.
+inline const std::string kRunningEnd = " - " + kCaption;
 inline const std::string kRangeRejected = "参数设置错误！";
 inline const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe ";
 inline const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
 inline const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
 inline const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";
-inline const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后文本文件不完整";
+inline const std::string kStopQuestion = "转换尚未完成! 是否停止转换? 停止后删除不完整的文本文件";
 inline const std::string kReplaceQuestion = "文本文件已存在! 是否替换以下文本文件:\n";
 inline const std::string kQuantityIsWavelength = "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n";
 inline const std::string kQuantityIsSource = "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n";
@@ -52,8 +53,13 @@ inline const std::string kQuantityNothing =
     "物理量未转换任何数据! quanrec.exe 写出的物理量文本文件为空, 数据原文件短于文件头:\n";
 inline const std::string kWavelengthNothing =
     "波长未转换任何数据! lambrec.exe 写出的波长文本文件为空, 数据原文件短于文件头:\n";
-inline const std::string kQuantityStopped = "物理量转换已停止! quanrec.exe 已被用户停止, 物理量文本文件不完整:\n";
-inline const std::string kWavelengthStopped = "波长转换已停止! lambrec.exe 已被用户停止, 波长文本文件不完整:\n";
+inline const std::string kQuantityStopped =
+    "物理量转换已停止! quanrec.exe 已被用户停止, 已删除不完整的物理量文本文件:\n";
+inline const std::string kWavelengthStopped = "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件:\n";
+inline const std::string kOneItemAtATime = "一次只转换一个数据文件! 请只拖放一个数据原文件或一个文件夹.";
+inline const std::string kArgumentsIgnored = "命令行参数已忽略 (只接受一个已存在的数据原文件):\n";
+// "物理量未转换任何数据! quanrec.exe 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file
+std::string NothingConverted(bool quantity, int startLine, int records, const std::string& dataFile);
 
 constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
 constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
@@ -87,7 +93,7 @@ int DataLines(const std::string& text);
 std::vector<std::string> Lines(const std::string& text);
 
 bool ShowsProgress(HWND dialog);
-// The percentage the caption shows, or -1.
+// The percentage a caption shows first, or -1.
 int CaptionPercent(const std::string& caption);
 
 // Text files a converter in app writes when run directly with these arguments.
@@ -106,7 +112,8 @@ std::string StageFakeConverters(const std::string& name, DWORD delayMs, const st
 // One running Tessaro.exe, started from the working directory, and its dialog.
 class Session {
 public:
-    explicit Session(const std::string& exe);
+    // The program started with this argument string after its name.
+    explicit Session(const std::string& exe, const std::string& arguments = "");
 
     HWND Dialog() const { return m_dialog; }
     HWND Field(int id) const { return GetDlgItem(m_dialog, id); }
@@ -126,6 +133,8 @@ public:
     // Checks a box's text, caption and icon.
     void CheckBox(HWND box, const std::string& text, const std::string& icon, const std::string& caption,
                   const std::string& what);
+    // The button that Enter presses in a box.
+    static int DefaultButton(HWND box);
 
     std::map<int, std::string> Fields() const;
     void ExpectFields(const std::map<int, std::string>& before, const std::string& what) const;
@@ -191,7 +200,8 @@ extern const EndRequest kEndRequests[4];
 // Asks to end the program while the converters run: the stop question.
 HWND AskToStop(Session& s, const EndRequest& request);
 // Answers No and then Yes to the stop question: both converters end at once,
-// both notices say they were stopped, and the dialog is as it was.
+// both notices say they were stopped and their text files are gone, and the
+// dialog is as it was.
 void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity,
                     const std::string& wavelength, const std::map<int, std::string>& fields);
 

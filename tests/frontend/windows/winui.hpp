@@ -30,7 +30,7 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 class Program {
 public:
     Program() = default;
-    Program(const std::string& exe, const std::string& workingDirectory);
+    Program(const std::string& exe, const std::string& workingDirectory, const std::string& arguments = "");
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -34,9 +34,11 @@ void stop() {
     s.Answer(box, IDYES);
     box = s.WaitForBox(kShort, "the quantity question");
     s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "a converter that finished is told so");
+    Expect(ReadFile(quantity) == "fake quanrec\r\n", "the one that finished keeps its text file");
     s.Answer(box, IDNO);
     box = s.WaitForBox(kShort, "the wavelength notice");
     s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro", "the stopped one as stopped");
+    Expect(!FileExists(wavelength), "the stopped one's text file is gone");
     s.Answer(box, IDOK);
     Expect(s.NoBoxFor(700), "the job is over");
     PressKey(s.Field(kSource), VK_ESCAPE);

@@ -1,7 +1,7 @@
 // A job whose records cannot be counted, on a data file shorter than its
-// header, with converters that take their time: the caption tells the
-// amount written and the time, and the job is stopped as any. (A pipe as the
-// data file is refused before anything starts.)
+// header, with converters that take their time: the caption begins with the
+// amount written, and the job is stopped as any. (A pipe as the data file is
+// refused before anything starts.)
 #include "scenario.hpp"
 
 using namespace driver;
@@ -16,10 +16,9 @@ void stop_endless() {
     Session s(programs + "\\Tessaro.exe");
     s.Restore();
     StartJob(s, source, paths.out);
-    const std::string amount = kRunning + "已写 0 KB, 用时 0:0";
-    Expect(WaitUntil([&] { return WindowText(s.Dialog()).rfind(amount, 0) == 0; }, kShort),
-           "the caption tells the amount written and the time: \"" + Shown(WindowText(s.Dialog())) + "\"");
-    Expect(WaitUntil([&] { return WindowText(s.Dialog()) == amount + "3"; }, kShort), "the time goes on");
+    const std::string amount = "已写 0 KB" + kRunningEnd;
+    Expect(WaitUntil([&] { return WindowText(s.Dialog()) == amount; }, kShort),
+           "the caption begins with the amount written: \"" + Shown(WindowText(s.Dialog())) + "\"");
     StopRunningJob(s, kEndRequests[3], quantity, wavelength, s.Fields());
     PressKey(s.Field(kSource), VK_ESCAPE);
     s.ExpectEnds("Escape once no job runs");
