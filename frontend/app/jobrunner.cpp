@@ -263,7 +263,7 @@ JobStep Report(const ConversionJob& job, const JobStep& question, const std::vec
         ConverterOutcome outcome = converter.program.Outcome();
         outcome.textFileRemoved = converter.textFileRemoved;
         if (outcome.started && !outcome.stopped && outcome.exitStatus == 0) {
-            outcome.textFileEmpty = FileSizeByName(textFile) == std::uint64_t{0};
+            outcome.textFileEmpty = platform::FileSizeByName(textFile) == std::uint64_t{0};
             if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(job.sourceFile, textFile);
         }
         return ReportOutcome(job, question, outcome);

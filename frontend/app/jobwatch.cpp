@@ -62,8 +62,6 @@ std::vector<std::string> TextFilesOf(const ConversionJob& job, const std::vector
 
 }  // namespace
 
-std::optional<std::uint64_t> FileSizeByName(const std::string& path) { return platform::FileSizeByName(path); }
-
 JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
                    std::vector<std::string> textFiles)
     : m_dataFile(std::move(dataFile)),
@@ -77,7 +75,7 @@ JobWatch::JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outp
 JobProgress JobWatch::Look(const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked
     // every time, its channel count once.
-    const std::optional<std::uint64_t> dataSize = FileSizeByName(m_dataFile);
+    const std::optional<std::uint64_t> dataSize = platform::FileSizeByName(m_dataFile);
     if (!m_channelCount && dataSize && *dataSize >= kDataHeaderSize) m_channelCount = ReadChannelCount(m_dataFile);
     const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_channelCount, m_startLine, m_lineCount);
 
@@ -98,7 +96,7 @@ std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<b
 }
 
 std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile) {
-    const std::optional<std::uint64_t> dataSize = FileSizeByName(dataFile);
+    const std::optional<std::uint64_t> dataSize = platform::FileSizeByName(dataFile);
     const std::optional<int> channels = ReadChannelCount(dataFile);
     // A header block is far shorter than a sample: a longer file holds records.
     const TextLook look = LookAtText(textFile, true);

@@ -22,10 +22,6 @@ inline constexpr DWORD kLookPeriodMs = 250;
 // find them). Each look reads the data file's size, the first header bytes
 // once, and the size and the last 64 KiB of each text file; nothing is kept
 // open between looks and nothing a converter writes is waited for.
-// A file's size asked by name, without opening it; none for a folder or a
-// name that finds nothing. A pipe or a device shows size 0 or none.
-std::optional<std::uint64_t> FileSizeByName(const std::string& path);
-
 class JobWatch {
 public:
     JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
