@@ -41,6 +41,10 @@ void Stage() {
     CopyInto(paths.kit + "\\run1.dat", paths.spacedData + "\\run 1.dat");
 }
 
+Job Run1() {
+    return {paths.data + "\\run1.dat", paths.out + "\\run1pv.txt", paths.out + "\\run1wl.txt"};
+}
+
 void ExpectNoDecoyRan() {
     for (const char* decoy : kDecoys)
         Expect(!FileExists(paths.work + "\\" + decoy + ".ran"),
@@ -343,10 +347,14 @@ std::string StageFakeConverters(const std::string& name, DWORD delayMs, const st
     return folder;
 }
 
-void StartJob(Session& s, const std::string& source, const std::string& folder) {
-    EnterJob(s, source, folder, "the job");
+void ConfirmJob(Session& s) {
     Click(GetDlgItem(s.Dialog(), IDOK));
     s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+}
+
+void StartJob(Session& s, const std::string& source, const std::string& folder) {
+    EnterJob(s, source, folder, "the job");
+    ConfirmJob(s);
 }
 
 namespace {

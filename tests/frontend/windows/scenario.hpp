@@ -81,6 +81,12 @@ extern Paths paths;
 // "data dir\run 1.dat".
 void Stage();
 
+// The job most scenarios run: data\run1.dat converted into out.
+struct Job {
+    std::string source, quantity, wavelength;
+};
+Job Run1();
+
 void CopyInto(const std::string& from, const std::string& to);
 void MakeFolder(const std::string& path);
 void ExpectNoDecoyRan();
@@ -160,6 +166,8 @@ void TypeJob(Session& s, const std::string& source, const std::string& folder);
 // Types a job's data file and output folder over what the fields hold; the
 // output fields follow the folder.
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what);
+// Presses OK on a filled-in job and closes the job notice: the converters run.
+void ConfirmJob(Session& s);
 // Fills in the job and starts it: the notice is answered, the converters run.
 void StartJob(Session& s, const std::string& source, const std::string& folder);
 

@@ -11,8 +11,7 @@ void missing() {
     MakeFolder(folder);
     CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
     CopyInto(paths.kit + "\\lambrec.exe", folder + "\\lambrec.exe");
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
 
     Session s(folder + "\\Tessaro.exe");
     s.Restore();

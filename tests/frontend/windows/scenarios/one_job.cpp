@@ -29,8 +29,7 @@ void TryASecondJob(Session& s, const std::string& during) {
 
 void one_job() {
     const std::string folder = StageFakeConverters("one job", 3000, "");
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     WriteFile(quantity, "an earlier result\r\n");
     WriteFile(wavelength, "an earlier result\r\n");
 
