@@ -334,10 +334,11 @@ Converted ConvertDirectly(const std::string& source, const std::string& range) {
             Reference("lambrec.exe", source + " " + wavelength + " " + range, wavelength)};
 }
 
-std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied) {
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied,
+                                const std::string& program) {
     const std::string folder = paths.stage + "\\" + name;
     MakeFolder(folder);
-    CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
+    CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\" + program + ".exe");
     CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
     CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\lambrec.exe");
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", std::to_string(delayMs).c_str());

@@ -110,10 +110,12 @@ struct Converted {
     std::string quantity, wavelength;
 };
 Converted ConvertDirectly(const std::string& source, const std::string& range);
-// Stand-in converters that take their time, beside a copy of Tessaro.exe in
-// a folder of their own; each writes copied's bytes in pieces when copied is
-// given. The converters' logs are <folder>\quanrec.log and lambrec.log.
-std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied);
+// Stand-in converters that take their time and end with status 0, beside a
+// copy of Tessaro.exe named program.exe in a folder of their own; each writes
+// copied's bytes in pieces when copied is given. The converters' logs are
+// <folder>\quanrec.log and lambrec.log.
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied,
+                                const std::string& program = "Tessaro");
 
 // One running Tessaro.exe, started from the working directory, and its dialog.
 class Session {
