@@ -321,6 +321,13 @@ void TypeJob(Session& s, const std::string& source, const std::string& folder) {
     s.Enter(kFolder, folder);
 }
 
+void TypeRun1Job(Session& s) {
+    const Job job = Run1();
+    s.Restore();
+    TypeJob(s, job.source, paths.out);
+    s.ExpectText(kWavelength, job.wavelength, "wavelength file named");
+}
+
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what) {
     s.Enter(kSource, source);
     Expect(s.TextBecomes(kSource, source), what + ": source typed");

@@ -165,6 +165,9 @@ RECT DialogArea(const Session& s);
 // Types a job's data file into the empty fields, then the output folder over
 // the one the data file's folder gave.
 void TypeJob(Session& s, const std::string& source, const std::string& folder);
+// Restores the dialog and types the Run1 job into it; the wavelength field
+// names its file.
+void TypeRun1Job(Session& s);
 // Types a job's data file and output folder over what the fields hold; the
 // output fields follow the folder.
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what);

@@ -14,9 +14,7 @@ void missing() {
     const auto [source, quantity, wavelength] = Run1();
 
     Session s(folder + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
     s.Answer(box, IDOK);

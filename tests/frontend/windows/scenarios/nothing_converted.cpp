@@ -10,9 +10,7 @@ namespace scenario {
 void nothing_converted() {
     const auto [source, quantity, wavelength] = Run1();  // 40 records
     Session s(paths.app + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     s.Enter(kCount, "41");
     s.Enter(kStart, "40");
     Expect(s.TextBecomes(kStart, "40") && s.TextBecomes(kCount, "41") && s.NoBoxFor(500), "start line 40, line count 41");

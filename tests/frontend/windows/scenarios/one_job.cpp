@@ -34,9 +34,7 @@ void one_job() {
     WriteFile(wavelength, "an earlier result\r\n");
 
     Session s(folder + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the replace question");
     TryASecondJob(s, "the replace question");
