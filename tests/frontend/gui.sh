@@ -130,10 +130,7 @@ run)
   ;;
 rescheck)
   use_wine
-  set +e
-  timeout 60 wine "$kit/tessaro_rescheck.exe" "$(winpath "$kit/Tessaro.exe")"
-  status=$?
-  exit $status
+  exec timeout 60 wine "$kit/tessaro_rescheck.exe" "$(winpath "$kit/Tessaro.exe")"
   ;;
 cleanup)
   if [ -d "$prefix" ]; then WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null || true; fi

@@ -3,7 +3,8 @@
 //
 // usage: tessaro_driver SCENARIO KIT STAGE SHOTS
 //   KIT    folder with Tessaro.exe, lambrec.exe, quanrec.exe, fakeconv.exe,
-//          trapprog.exe and a recording run1.dat
+//          trapprog.exe, faketaskbar.dll, a recording run1.dat, the native
+//          converters' text files of it and a pipe endless.dat
 //   STAGE  empty folder for this scenario's programs, data and output
 //   SHOTS  folder for screenshots, or "-"
 #include <cstdio>

@@ -1,8 +1,9 @@
 // Stand-in converter, installed as quanrec.exe or lambrec.exe. Logs its
 // arguments and its end to <name>.log beside itself, writes its text file
-// after TESSARO_FAKE_DELAY_MS (or TESSARO_FAKE_DELAY_MS_<NAME>) and exits with TESSARO_FAKE_EXIT_<NAME>. With
-// TESSARO_FAKE_COPY naming a file, it writes that file's bytes instead, in
-// pieces spread over the delay, as a converter writes as it goes.
+// after TESSARO_FAKE_DELAY_MS (or TESSARO_FAKE_DELAY_MS_<NAME>) and exits
+// with TESSARO_FAKE_EXIT_<NAME>. With TESSARO_FAKE_COPY naming a file, it
+// writes that file's bytes instead, in pieces spread over the delay, as a
+// converter writes as it goes.
 #include <windows.h>
 
 #include <cctype>

@@ -41,6 +41,10 @@ void Stage() {
     CopyInto(paths.kit + "\\run1.dat", paths.spacedData + "\\run 1.dat");
 }
 
+Job Run1() {
+    return {paths.data + "\\run1.dat", paths.out + "\\run1pv.txt", paths.out + "\\run1wl.txt"};
+}
+
 void ExpectNoDecoyRan() {
     for (const char* decoy : kDecoys)
         Expect(!FileExists(paths.work + "\\" + decoy + ".ran"),
@@ -317,6 +321,13 @@ void TypeJob(Session& s, const std::string& source, const std::string& folder) {
     s.Enter(kFolder, folder);
 }
 
+void TypeRun1Job(Session& s) {
+    const Job job = Run1();
+    s.Restore();
+    TypeJob(s, job.source, paths.out);
+    s.ExpectText(kWavelength, job.wavelength, "wavelength file named");
+}
+
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what) {
     s.Enter(kSource, source);
     Expect(s.TextBecomes(kSource, source), what + ": source typed");
@@ -330,10 +341,11 @@ Converted ConvertDirectly(const std::string& source, const std::string& range) {
             Reference("lambrec.exe", source + " " + wavelength + " " + range, wavelength)};
 }
 
-std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied) {
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied,
+                                const std::string& program) {
     const std::string folder = paths.stage + "\\" + name;
     MakeFolder(folder);
-    CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
+    CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\" + program + ".exe");
     CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
     CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\lambrec.exe");
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", std::to_string(delayMs).c_str());
@@ -343,10 +355,14 @@ std::string StageFakeConverters(const std::string& name, DWORD delayMs, const st
     return folder;
 }
 
-void StartJob(Session& s, const std::string& source, const std::string& folder) {
-    EnterJob(s, source, folder, "the job");
+void ConfirmJob(Session& s) {
     Click(GetDlgItem(s.Dialog(), IDOK));
     s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+}
+
+void StartJob(Session& s, const std::string& source, const std::string& folder) {
+    EnterJob(s, source, folder, "the job");
+    ConfirmJob(s);
 }
 
 namespace {

@@ -81,6 +81,12 @@ extern Paths paths;
 // "data dir\run 1.dat".
 void Stage();
 
+// The job most scenarios run: data\run1.dat converted into out.
+struct Job {
+    std::string source, quantity, wavelength;
+};
+Job Run1();
+
 void CopyInto(const std::string& from, const std::string& to);
 void MakeFolder(const std::string& path);
 void ExpectNoDecoyRan();
@@ -104,10 +110,12 @@ struct Converted {
     std::string quantity, wavelength;
 };
 Converted ConvertDirectly(const std::string& source, const std::string& range);
-// Stand-in converters that take their time, beside a copy of Tessaro.exe in
-// a folder of their own; each writes copied's bytes in pieces when copied is
-// given. The converters' logs are <folder>\quanrec.log and lambrec.log.
-std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied);
+// Stand-in converters that take their time and end with status 0, beside a
+// copy of Tessaro.exe named program.exe in a folder of their own; each writes
+// copied's bytes in pieces when copied is given. The converters' logs are
+// <folder>\quanrec.log and lambrec.log.
+std::string StageFakeConverters(const std::string& name, DWORD delayMs, const std::string& copied,
+                                const std::string& program = "Tessaro");
 
 // One running Tessaro.exe, started from the working directory, and its dialog.
 class Session {
@@ -157,9 +165,14 @@ RECT DialogArea(const Session& s);
 // Types a job's data file into the empty fields, then the output folder over
 // the one the data file's folder gave.
 void TypeJob(Session& s, const std::string& source, const std::string& folder);
+// Restores the dialog and types the Run1 job into it; the wavelength field
+// names its file.
+void TypeRun1Job(Session& s);
 // Types a job's data file and output folder over what the fields hold; the
 // output fields follow the folder.
 void EnterJob(Session& s, const std::string& source, const std::string& folder, const std::string& what);
+// Presses OK on a filled-in job and closes the job notice: the converters run.
+void ConfirmJob(Session& s);
 // Fills in the job and starts it: the notice is answered, the converters run.
 void StartJob(Session& s, const std::string& source, const std::string& folder);
 

@@ -29,19 +29,18 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 class Program {
 public:
-    Program() = default;
     Program(const std::string& exe, const std::string& workingDirectory, const std::string& arguments = "");
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     DWORD Id() const { return m_info.dwProcessId; }
-    HANDLE Handle() const { return m_info.hProcess; }
     bool Ended(DWORD timeoutMs) const;
     DWORD ExitCode() const;
-    void Kill();
 
 private:
+    void Kill();
+
     PROCESS_INFORMATION m_info{};
 };
 

@@ -8,8 +8,7 @@ using namespace driver;
 namespace scenario {
 
 void job_ok() {
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     const Converted want = ConvertDirectly(source, "2 7");
     Expect(DataLines(want.wavelength) == 7, "start 2 and count 7 give 7 record lines");
 

@@ -11,13 +11,10 @@ void missing() {
     MakeFolder(folder);
     CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\Tessaro.exe");
     CopyInto(paths.kit + "\\lambrec.exe", folder + "\\lambrec.exe");
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
 
     Session s(folder + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
     s.Answer(box, IDOK);

@@ -8,18 +8,14 @@ using namespace driver;
 namespace scenario {
 
 void nothing_converted() {
-    const std::string source = paths.data + "\\run1.dat";  // 40 records
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();  // 40 records
     Session s(paths.app + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     s.Enter(kCount, "41");
     s.Enter(kStart, "40");
     Expect(s.TextBecomes(kStart, "40") && s.TextBecomes(kCount, "41") && s.NoBoxFor(500), "start line 40, line count 41");
 
-    Click(GetDlgItem(s.Dialog(), IDOK));
-    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+    ConfirmJob(s);
     HWND box = s.WaitForBox(kConversion, "the quantity notice");
     Expect(DataLines(ReadFile(quantity)) == 0 && DataLines(ReadFile(wavelength)) == 0 &&
                !ReadFile(wavelength).empty(),

@@ -29,15 +29,12 @@ void TryASecondJob(Session& s, const std::string& during) {
 
 void one_job() {
     const std::string folder = StageFakeConverters("one job", 3000, "");
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     WriteFile(quantity, "an earlier result\r\n");
     WriteFile(wavelength, "an earlier result\r\n");
 
     Session s(folder + "\\Tessaro.exe");
-    s.Restore();
-    TypeJob(s, source, paths.out);
-    s.ExpectText(kWavelength, wavelength, "wavelength file named");
+    TypeRun1Job(s);
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the replace question");
     TryASecondJob(s, "the replace question");

@@ -57,8 +57,7 @@ void WaitForTypedKeys(HWND field) {
 }  // namespace
 
 void path_spellings() {
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
 
     // A folder whose output files' paths are over 300 characters long.
     std::string longFolder = paths.out;

@@ -55,12 +55,11 @@ void ExpectGrowingPercentages(const Watched& watched, const std::string& what) {
 void progress() {
     // The real converters' file for start line 4 and 30 lines, which the
     // stand-ins write in pieces over six seconds.
-    const std::string source = paths.data + "\\run1.dat";
+    const auto [source, quantity, wavelength] = Run1();
     const std::string reference = paths.stage + "\\refwl.txt";
     const std::string want = Reference("lambrec.exe", source + " " + reference + " 4 30", reference);
     Require(DataLines(want) == 30, "the reference holds 30 record lines");
     const std::string folder = StageFakeConverters("progress", 6000, reference);
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
 
     Session s(folder + "\\Tessaro.exe");
     s.Restore();

@@ -7,8 +7,7 @@ using namespace driver;
 namespace scenario {
 
 void replace() {
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     const Converted want = ConvertDirectly(source, "0 0");
     const std::string earlierQuantity = "earlier quantity results\r\n", earlierWavelength = "earlier wavelength\r\n";
     WriteFile(quantity, earlierQuantity);

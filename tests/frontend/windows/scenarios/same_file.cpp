@@ -7,8 +7,7 @@ using namespace driver;
 namespace scenario {
 
 void same_file() {
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     const std::string recording = ReadFile(source);
 
     Session s(paths.app + "\\Tessaro.exe");

@@ -33,8 +33,7 @@ void screenshots() {
     s.Enter(kCount, "0");
     Expect(s.TextBecomes(kStart, "0") && s.TextBecomes(kCount, "0") && s.NoBoxFor(500), "the whole recording");
 
-    Click(GetDlgItem(s.Dialog(), IDOK));
-    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+    ConfirmJob(s);
     Expect(WaitUntil([&] { return CaptionPercent(WindowText(s.Dialog())) >= 30; }, kShort), "the job is under way");
     Shot("tessaro-running", area);
     PressKey(s.Field(kSource), VK_ESCAPE);

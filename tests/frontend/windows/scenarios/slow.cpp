@@ -21,15 +21,9 @@ namespace scenario {
 void slow() {
     // Stand-in converters that take their time, quanrec failing; the program
     // under a name of its own.
-    const std::string folder = paths.stage + "\\slow";
-    MakeFolder(folder);
     const std::string name = "Convert Tool";
-    CopyInto(paths.kit + "\\Tessaro.exe", folder + "\\" + name + ".exe");
-    CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\quanrec.exe");
-    CopyInto(paths.kit + "\\fakeconv.exe", folder + "\\lambrec.exe");
-    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "3000");
+    const std::string folder = StageFakeConverters("slow", 3000, "", name);
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "3");
-    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_LAMBREC", "0");
     const std::string source = paths.spacedData + "\\run 1.dat";
     const std::string quantity = paths.spacedOut + "\\run 1pv.txt", wavelength = paths.spacedOut + "\\run 1wl.txt";
 

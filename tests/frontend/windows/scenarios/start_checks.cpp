@@ -25,8 +25,7 @@ void ExpectRefused(Session& s, const std::string& notice, const std::string& wha
 }  // namespace
 
 void start_checks() {
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     const std::string recording = ReadFile(source);
     const std::string readOnly = paths.out + "\\kept.txt", busy = paths.out + "\\busy.txt";
     WriteFile(readOnly, "earlier results\r\n");

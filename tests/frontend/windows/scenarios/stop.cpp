@@ -8,8 +8,7 @@ namespace scenario {
 
 void stop() {
     const std::string folder = StageFakeConverters("stop", 120000, "");
-    const std::string source = paths.data + "\\run1.dat";
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
+    const auto [source, quantity, wavelength] = Run1();
     {
         Session s(folder + "\\Tessaro.exe");
         s.Restore();

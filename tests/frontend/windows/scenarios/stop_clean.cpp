@@ -8,12 +8,11 @@ using namespace driver;
 namespace scenario {
 
 void stop_clean() {
-    const std::string source = paths.data + "\\run1.dat";
+    const auto [source, quantity, wavelength] = Run1();
     const Converted want = ConvertDirectly(source, "0 0");
     // The stand-ins write the recording's text in twenty pieces: one every
     // three seconds.
     const std::string folder = StageFakeConverters("stop clean", 60000, paths.stage + "\\refwl.txt");
-    const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
 
     Session s(folder + "\\Tessaro.exe");
     s.Restore();
@@ -43,8 +42,7 @@ void stop_clean() {
     // Converters that end while the question is open: it closes unanswered
     // and the job is told as it ended.
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "4000");
-    Click(GetDlgItem(s.Dialog(), IDOK));
-    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+    ConfirmJob(s);
     box = AskToStop(s, kEndRequests[1]);
     Expect(WaitUntil([&] { return !IsWindow(box); }, kConversion), "the stop question closes by itself");
     Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0, "once both converters have ended");
