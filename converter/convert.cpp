@@ -10,6 +10,7 @@
 #endif
 
 #include "datafile.hpp"
+#include "pages.hpp"
 #include "recordline.hpp"
 #include "recordpipeline.hpp"
 
@@ -34,18 +35,17 @@ std::int32_t ReadLineNumber(const char* text) {
 namespace {
 
 constexpr std::size_t kReadChunk = std::size_t(1) << 20;
-constexpr std::size_t kAlignment = 4096;
 
 // The read buffer of the records. Every byte's address agrees with its
-// offset in the file modulo kAlignment: the copy out of the page cache is
+// offset in the file modulo kPage: the copy out of the page cache is
 // several times slower when they disagree (the header is 2412 bytes).
 class RecordBuffer {
 public:
     explicit RecordBuffer(std::uint64_t offset)
-        : storage_(new unsigned char[2 * kAlignment + kReadChunk]),
-          base_(storage_.get() + (kAlignment - reinterpret_cast<std::uintptr_t>(storage_.get()) % kAlignment)),
-          limit_(base_ + kAlignment + kReadChunk),
-          begin_(base_ + offset % kAlignment),
+        : storage_(NewPages<unsigned char>(kPage + kReadChunk)),
+          base_(storage_.get()),
+          limit_(base_ + kPage + kReadChunk),
+          begin_(base_ + offset % kPage),
           end_(begin_),
           offset_(offset) {}
 
@@ -56,9 +56,9 @@ public:
     // Where the next read goes and how much it may bring. Near the end, what
     // is left (less than a record) moves down to the front.
     unsigned char* Room(std::size_t& n) {
-        if (static_cast<std::size_t>(limit_ - end_) < kAlignment) {
+        if (static_cast<std::size_t>(limit_ - end_) < kPage) {
             const std::size_t left = Size();
-            unsigned char* to = base_ + (offset_ - left) % kAlignment;
+            unsigned char* to = base_ + (offset_ - left) % kPage;
             std::memmove(to, begin_, left);
             begin_ = to;
             end_ = to + left;
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    std::unique_ptr<unsigned char[]> storage_;
+    PageBuffer<unsigned char> storage_;
     unsigned char* const base_;
     unsigned char* const limit_;
     unsigned char* begin_;  // the first byte not yet converted

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "pages.hpp"
 #include "recordline.hpp"
 #include "systemfile.hpp"
 #include "textwriter.hpp"
@@ -23,18 +22,8 @@ constexpr std::size_t kBlock = std::size_t(1) << 20;
 // Text room of a block: a block of few channels holds fewer records, so that
 // the blocks under way stay within the memory target.
 constexpr std::size_t kBlockText = std::size_t(3) << 19;
-constexpr std::size_t kPage = 4096;
 // Past four the writer is the bottleneck, and every worker costs memory.
 constexpr int kMaxWorkers = 4;
-
-struct PageFree {
-    void operator()(unsigned char* p) const { ::operator delete[](p, std::align_val_t(kPage)); }
-};
-using PageBuffer = std::unique_ptr<unsigned char[], PageFree>;
-
-PageBuffer NewPages(std::size_t n) {
-    return PageBuffer(static_cast<unsigned char*>(::operator new[](n, std::align_val_t(kPage))));
-}
 
 // One block of records on its way from a worker to the writer.
 struct Slot {
@@ -47,16 +36,16 @@ struct Slot {
     std::size_t bytes = 0;     // bytes read
     bool failed = false;       // reading failed after those
     std::uint64_t readStart = 0, readEnd = 0;  // when the reads began and ended, on the reads' clock
-    PageBuffer text;
+    PageBuffer<char> text;
     std::size_t textLength = 0;
 };
 
 class Pipeline {
 public:
-    Pipeline(PositionalSource& data, std::uint64_t firstRecord, int channels, int valueOffset, RecordRange range,
+    Pipeline(PositionalSource& data, std::uint64_t recordsOffset, int channels, int valueOffset, RecordRange range,
              int workers)
         : data_(data),
-          firstRecord_(firstRecord),
+          recordsOffset_(recordsOffset),
           channels_(channels),
           valueOffset_(valueOffset),
           size_(static_cast<std::size_t>(RecordSize(channels))),
@@ -67,7 +56,7 @@ public:
         startRecord_ = nextRecord_ = std::max<std::int32_t>(range.skip, 0);
         endRecord_ = range.count > 0 ? nextRecord_ + range.count : INT64_MAX;
         textRoom_ = RecordLinesRoom(static_cast<std::size_t>(perBlock_), channels);
-        for (Slot& s : slots_) s.text = NewPages(textRoom_);
+        for (Slot& s : slots_) s.text = NewPages<char>(textRoom_);
     }
 
     // None when not one worker could be started.
@@ -91,11 +80,11 @@ public:
 
 private:
     std::uint64_t OffsetOf(std::int64_t record) const {
-        return firstRecord_ + static_cast<std::uint64_t>(record) * size_;
+        return recordsOffset_ + static_cast<std::uint64_t>(record) * size_;
     }
 
     void Work() {
-        PageBuffer read = NewPages(2 * kPage + kBlock);
+        PageBuffer<unsigned char> read = NewPages<unsigned char>(2 * kPage + kBlock);
         for (;;) {
             Slot* s = Take();
             if (!s) return;
@@ -146,7 +135,7 @@ private:
         }
         s.readEnd = clock_.fetch_add(1);
         s.records = static_cast<std::int64_t>(s.bytes / size_);
-        char* const text = reinterpret_cast<char*>(s.text.get());
+        char* const text = s.text.get();
         s.textLength = static_cast<std::size_t>(
             WriteRecordLines(text, textRoom_, to, static_cast<std::size_t>(s.records), channels_, valueOffset_) - text);
     }
@@ -169,7 +158,7 @@ private:
                 }
             }
             const bool stale = seq <= stale_.load(std::memory_order_relaxed);
-            if (!stale && s.textLength > 0) sink.WriteThrough(reinterpret_cast<const char*>(s.text.get()), s.textLength);
+            if (!stale && s.textLength > 0) sink.WriteThrough(s.text.get(), s.textLength);
             const std::int64_t first = s.first, asked = s.asked, records = stale ? 0 : s.records;
             const std::uint64_t end = OffsetOf(first) + s.bytes;
             const bool failed = s.failed;
@@ -207,7 +196,7 @@ private:
     }
 
     PositionalSource& data_;
-    const std::uint64_t firstRecord_;
+    const std::uint64_t recordsOffset_;
     const int channels_, valueOffset_;
     const std::size_t size_;
     const std::int64_t perBlock_;
@@ -229,9 +218,10 @@ private:
 
 int RecordWorkers() { return std::clamp(UsableProcessors(), 1, kMaxWorkers); }
 
-std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
-                                          int valueOffset, RecordRange range, TextSink& sink, int workers) {
-    Pipeline pipeline(data, firstRecord, channels, valueOffset, range, workers);
+std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
+                                                         int channels, int valueOffset, RecordRange range,
+                                                         TextSink& sink, int workers) {
+    Pipeline pipeline(data, recordsOffset, channels, valueOffset, range, workers);
     return pipeline.Run(sink);
 }
 

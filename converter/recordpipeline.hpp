@@ -4,7 +4,6 @@
 // file are those of ConvertRecords.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -16,11 +15,12 @@ namespace lambrec {
 // Workers for this process: one per usable processor, at most a few.
 int RecordWorkers();
 
-// Converts the records from `firstRecord` (the file offset of record 0) on
-// with `workers` threads (1 or more). A data file that grows meanwhile is
+// Converts the records, record 0 at file offset `recordsOffset`, with
+// `workers` threads (1 or more). A data file that grows meanwhile is
 // followed until a read finds nothing new, as ConvertRecords follows it.
 // None, with nothing read or written, when no thread could be started.
-std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t firstRecord, int channels,
-                                          int valueOffset, RecordRange range, TextSink& sink, int workers);
+std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
+                                                         int channels, int valueOffset, RecordRange range,
+                                                         TextSink& sink, int workers);
 
 }  // namespace lambrec

@@ -27,6 +27,16 @@ namespace {
 // builds exclude each other on one file.
 constexpr std::uint64_t kWriterLockOffset = std::uint64_t(1) << 62;
 
+// One read asks for no more than the system call can count.
+std::size_t ReadLength(std::size_t n) {
+#ifdef _WIN32
+    constexpr std::size_t kMaxRead = 0x40000000;
+#else
+    constexpr std::size_t kMaxRead = INT_MAX;
+#endif
+    return n < kMaxRead ? n : kMaxRead;
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -101,8 +111,6 @@ bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false
     return x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0));
 }
 
-bool SameFile(HANDLE a, HANDLE b, bool lenient = false) { return SameFile(IdentityOf(a), IdentityOf(b), lenient); }
-
 // Compared on facts of the data file that did not change around the text
 // file's; of a data file that keeps changing, on volume and index alone.
 bool IsDataFile(HANDLE text, HANDLE data) {
@@ -155,7 +163,7 @@ bool DataFileReader::Open(const char* path) {
 
 std::ptrdiff_t DataFileReader::ReadSome(unsigned char* p, std::size_t n) {
     DWORD got = 0;
-    if (ReadFile(AsHandle(native_), p, static_cast<DWORD>(n < 0x40000000 ? n : 0x40000000), &got, nullptr))
+    if (ReadFile(AsHandle(native_), p, static_cast<DWORD>(ReadLength(n)), &got, nullptr))
         return static_cast<std::ptrdiff_t>(got);
     // The writer of a pipe has closed it: its end.
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
@@ -166,7 +174,7 @@ std::ptrdiff_t DataFileReader::ReadAt(unsigned char* p, std::size_t n, std::uint
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD got = 0;
-    if (ReadFile(AsHandle(native_), p, static_cast<DWORD>(n < 0x40000000 ? n : 0x40000000), &got, &at))
+    if (ReadFile(AsHandle(native_), p, static_cast<DWORD>(ReadLength(n)), &got, &at))
         return static_cast<std::ptrdiff_t>(got);
     return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
@@ -183,7 +191,7 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     TextFileOpen result = TextFileOpen::Opened;
     if (IsDataFile(h, AsHandle(data.Native())))
         result = TextFileOpen::IsTheDataFile;
-    else if (SameFile(h, StreamHandle(standardOutput), true))
+    else if (SameFile(IdentityOf(h), IdentityOf(StreamHandle(standardOutput)), true))
         result = TextFileOpen::IsStandardOutput;
     else if (IsDisk(h) && !LockForWriting(h))
         result = TextFileOpen::InUse;
@@ -304,14 +312,14 @@ bool DataFileReader::Open(const char* path) {
 
 std::ptrdiff_t DataFileReader::ReadSome(unsigned char* p, std::size_t n) {
     for (;;) {
-        const ssize_t got = read(static_cast<int>(native_), p, n < INT_MAX ? n : INT_MAX);
+        const ssize_t got = read(static_cast<int>(native_), p, ReadLength(n));
         if (got >= 0 || errno != EINTR) return got;
     }
 }
 
 std::ptrdiff_t DataFileReader::ReadAt(unsigned char* p, std::size_t n, std::uint64_t offset) {
     for (;;) {
-        const ssize_t got = pread(static_cast<int>(native_), p, n < INT_MAX ? n : INT_MAX, static_cast<off_t>(offset));
+        const ssize_t got = pread(static_cast<int>(native_), p, ReadLength(n), static_cast<off_t>(offset));
         if (got >= 0 || errno != EINTR) return got;
     }
 }

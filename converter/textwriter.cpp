@@ -12,7 +12,7 @@ namespace lambrec {
 TextSink::TextSink(std::FILE* file, std::size_t chunk)
     : file_(file),
       chunk_(chunk),
-      buffer_(static_cast<char*>(::operator new[](kPage + chunk + kMaxReserve, std::align_val_t(kPage)))) {
+      buffer_(NewPages<char>(kPage + chunk + kMaxReserve)) {
     StartAt(0);
 }
 
@@ -37,7 +37,7 @@ void TextSink::Write(const char* from, std::size_t n) {
     if (std::fwrite(from, 1, n, file_) != n) failed_ = true;
 }
 
-bool TextSink::WriteThrough(const char* p, std::size_t n) {
+void TextSink::WriteThrough(const char* p, std::size_t n) {
     const std::size_t buffered = static_cast<std::size_t>(pos_ - start_);
     if (buffered > 0) {
         Write(start_, buffered);
@@ -45,7 +45,6 @@ bool TextSink::WriteThrough(const char* p, std::size_t n) {
     }
     Write(p, n);
     StartAt(written_ + n);
-    return !failed_;
 }
 
 bool TextSink::Cut() {

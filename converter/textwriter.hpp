@@ -7,12 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 
 #include "datafile.hpp"
+#include "pages.hpp"
 
 namespace lambrec {
 
@@ -56,18 +55,13 @@ public:
     bool Failed() const { return failed_; }
 
     // Hands over the buffered bytes, then these n straight from p.
-    bool WriteThrough(const char* p, std::size_t n);
+    void WriteThrough(const char* p, std::size_t n);
 
     // Flushes and gives the file the length of what was written, freeing
     // what was reserved past it. The stream stays open.
     bool Close();
 
 private:
-    static constexpr std::size_t kPage = 4096;
-    struct PageFree {
-        void operator()(char* p) const { ::operator delete[](p, std::align_val_t(kPage)); }
-    };
-
     void WriteChunks();
     void Write(const char* from, std::size_t n);
     void StartAt(std::uint64_t fileOffset);
@@ -75,7 +69,7 @@ private:
 
     std::FILE* file_;
     const std::size_t chunk_;
-    std::unique_ptr<char[], PageFree> buffer_;
+    PageBuffer<char> buffer_;
     char* start_;     // first byte not yet handed over, at file offset written_
     char* pos_;
     char* chunkEnd_;  // where the bytes reach the next multiple of chunk_

@@ -10,10 +10,10 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,6 +76,7 @@ protected:
     void TearDown() override {
         if (!ownPrefix_.empty()) {
             if (std::system(("WINEPREFIX='" + ownPrefix_.string() + "' wineserver -k 2>/dev/null").c_str()) != 0) {
+                // Its server may have ended already.
             }
             runner = sharedRunner_;
         }
