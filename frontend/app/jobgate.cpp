@@ -29,7 +29,7 @@ bool Refuse(const std::string& notice) {
 // hard link, a short 8.3 name, another drive onto the same folder.
 // A device is never opened here: a pipe's server would take the look for a
 // client.
-bool SameExistingFile(const std::string& a, const std::string& b) {
+bool NameOneExistingFile(const std::string& a, const std::string& b) {
     const auto isFile = [](const std::string& path) {
         return !path.empty() && !NamesDevice(path, platform::IsAnsiLeadByte);
     };
@@ -38,9 +38,9 @@ bool SameExistingFile(const std::string& a, const std::string& b) {
 
 bool FieldsNameDistinctFiles(const ConversionJob& job) {
     FieldClashes clashes = FindFieldClashes(job, platform::CurrentFolder(), platform::IsAnsiLeadByte);
-    clashes.quantityIsWavelength |= SameExistingFile(job.quantityFile, job.wavelengthFile);
-    clashes.quantityIsSource |= SameExistingFile(job.quantityFile, job.sourceFile);
-    clashes.wavelengthIsSource |= SameExistingFile(job.wavelengthFile, job.sourceFile);
+    clashes.quantityIsWavelength |= NameOneExistingFile(job.quantityFile, job.wavelengthFile);
+    clashes.quantityIsSource |= NameOneExistingFile(job.quantityFile, job.sourceFile);
+    clashes.wavelengthIsSource |= NameOneExistingFile(job.wavelengthFile, job.sourceFile);
     return !clashes.Any() || Refuse(ClashNotice(clashes, job));
 }
 

@@ -128,8 +128,8 @@ public:
         if (now >= m_nextLook) {
             const JobProgress progress = m_watch.Look(running);
             const std::string caption = RunningCaption(m_ownCaption, progress);
-            if (caption != m_shown) m_dialog.SetWindowText(caption);
-            m_shown = caption;
+            if (caption != m_shownCaption) m_dialog.SetWindowText(caption);
+            m_shownCaption = caption;
             if (progress.percent != m_shownPercent || m_nextLook == 0) {
                 if (progress.percent)
                     m_taskbar.ShowPercent(*progress.percent);
@@ -149,7 +149,7 @@ private:
     platform::CWnd& m_dialog;
     platform::TaskbarButton& m_taskbar;
     std::string m_ownCaption;
-    std::string m_shown;
+    std::string m_shownCaption;
     std::optional<int> m_shownPercent;
     JobWatch m_watch;
     HCURSOR m_waitCursor;

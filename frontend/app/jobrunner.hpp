@@ -49,9 +49,9 @@ private:
 };
 
 // Runs the job's plan step by step, each to its end. The converters are
-// started from the folder that holds this program, each once its text file
-// of an earlier job is gone (the user agreed to replace it), so that no look
-// counts the old file. Before the first question the dialog waits for every
+// taken from the folder that holds this program, each started once its text
+// file of an earlier job is gone (the user agreed to replace it), so that no
+// look counts the old file. Before the first question the dialog waits for every
 // started converter to end: it keeps painting, shows the progress in its
 // caption and on its taskbar button, and takes no input but a request to
 // stop the converters (see JobControl). That request asks first; Yes stops

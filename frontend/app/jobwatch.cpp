@@ -1,10 +1,8 @@
 #include "jobwatch.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "files.hpp"
-#include "progress.hpp"
 
 namespace tessaro {
 
@@ -12,19 +10,6 @@ namespace {
 
 // A file opened to be looked at while a converter may write it.
 platform::OpenFile LookAt(const std::string& path) { return platform::OpenFile::ToLook(platform::FilePath(path)); }
-
-// Reads up to size bytes at offset; what was read.
-std::string ReadAt(HANDLE file, std::uint64_t offset, std::size_t size) {
-    LARGE_INTEGER at{};
-    at.QuadPart = static_cast<LONGLONG>(offset);
-    std::string bytes(size, '\0');
-    DWORD read = 0;
-    if (!::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) ||
-        !::ReadFile(file, bytes.data(), static_cast<DWORD>(size), &read, nullptr))
-        read = 0;
-    bytes.resize(read);
-    return bytes;
-}
 
 struct TextLook {
     std::uint64_t size = 0;
@@ -34,12 +19,12 @@ struct TextLook {
 TextLook LookAtText(const std::string& path, bool withTail) {
     TextLook look;
     const platform::OpenFile file = LookAt(path);
-    LARGE_INTEGER size{};
-    if (!file.Valid() || !::GetFileSizeEx(file.Get(), &size)) return look;
-    look.size = static_cast<std::uint64_t>(size.QuadPart);
+    const std::optional<std::uint64_t> size = file.Size();
+    if (!size) return look;
+    look.size = *size;
     if (withTail) {
         const std::size_t sample = static_cast<std::size_t>(std::min<std::uint64_t>(look.size, kTextSampleSize));
-        look.tail = ReadAt(file.Get(), look.size - sample, sample);
+        look.tail = file.ReadAt(look.size - sample, sample);
     }
     return look;
 }
@@ -49,7 +34,7 @@ TextLook LookAtText(const std::string& path, bool withTail) {
 std::optional<int> ReadChannelCount(const std::string& path) {
     const platform::OpenFile file = LookAt(path);
     if (!file.OnDisk()) return std::nullopt;
-    const std::string head = ReadAt(file.Get(), 0, kChannelCountOffset + 1);
+    const std::string head = file.ReadAt(0, kChannelCountOffset + 1);
     if (head.size() <= kChannelCountOffset) return std::nullopt;
     return static_cast<int>(static_cast<signed char>(head[kChannelCountOffset]));
 }
@@ -62,15 +47,11 @@ std::vector<std::string> TextFilesOf(const ConversionJob& job, const std::vector
 
 }  // namespace
 
-JobWatch::JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
-                   std::vector<std::string> textFiles)
-    : m_dataFile(std::move(dataFile)),
-      m_startLine(startLine),
-      m_lineCount(lineCount),
-      m_textFiles(std::move(textFiles)) {}
-
 JobWatch::JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs)
-    : JobWatch(job.sourceFile, ReadLineNumber(job.startLine), ReadLineNumber(job.lineCount), TextFilesOf(job, outputs)) {}
+    : m_dataFile(job.sourceFile),
+      m_startLine(ReadLineNumber(job.startLine)),
+      m_lineCount(ReadLineNumber(job.lineCount)),
+      m_textFiles(TextFilesOf(job, outputs)) {}
 
 JobProgress JobWatch::Look(const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked
@@ -89,10 +70,6 @@ JobProgress JobWatch::Look(const std::vector<bool>& running) {
         progress.percent = std::min(progress.percent.value_or(percent), percent);
     }
     return progress;
-}
-
-std::string JobWatch::Caption(const std::string& ownCaption, const std::vector<bool>& running) {
-    return RunningCaption(ownCaption, Look(running));
 }
 
 std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile) {

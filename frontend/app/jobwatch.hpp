@@ -24,18 +24,14 @@ inline constexpr DWORD kLookPeriodMs = 250;
 // open between looks and nothing a converter writes is waited for.
 class JobWatch {
 public:
-    JobWatch(std::string dataFile, std::int32_t startLine, std::int32_t lineCount,
-             std::vector<std::string> textFiles);
     // The job's data file and range, and the text files of the converters
     // that write these outputs.
     JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outputs);
 
     // How far the job has come: the percentage of the running converter
     // furthest behind, where one can be told, and the bytes both text files
-    // hold. running[i] tells whether the converter of textFiles[i] still runs.
+    // hold. running[i] tells whether the converter of outputs[i] still runs.
     JobProgress Look(const std::vector<bool>& running);
-    // The caption of that look, before ownCaption.
-    std::string Caption(const std::string& ownCaption, const std::vector<bool>& running);
 
 private:
     std::string m_dataFile;

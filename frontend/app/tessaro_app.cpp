@@ -7,7 +7,6 @@
 #include "ansicodepage.hpp"
 #include "files.hpp"
 #include "handover.hpp"
-
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 

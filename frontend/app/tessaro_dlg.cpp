@@ -139,8 +139,8 @@ void CTessaroDlg::OnRangeChange() {
 // Cancel, Escape and the close box end the program, unless converters run:
 // then the job asks whether to stop them.
 void CTessaroDlg::OnCancel() {
-    if (m_job.ConvertersRunning()) {
-        m_job.RequestStop();
+    if (m_jobControl.ConvertersRunning()) {
+        m_jobControl.RequestStop();
         return;
     }
     CDialogEx::OnCancel();
@@ -149,8 +149,8 @@ void CTessaroDlg::OnCancel() {
 void CTessaroDlg::OnConvert() {
     // One job at a time: also while its questions and notices are open, whose
     // own message loops would hand an OK posted meanwhile to this handler.
-    if (m_job.JobOpen()) return;
-    const tessaro::JobControl::OpenJob open(m_job);
+    if (m_jobControl.JobOpen()) return;
+    const tessaro::JobControl::OpenJob open(m_jobControl);
     tessaro::ConversionJob job;
     job.sourceFile = GetDlgItemText(IDC_SOURCE_FILE);
     job.quantityFile = GetDlgItemText(IDC_PV_FILE);
@@ -158,7 +158,7 @@ void CTessaroDlg::OnConvert() {
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
     if (!tessaro::MayStartJob(job)) return;
-    tessaro::RunJob(*this, job, m_job);
+    tessaro::RunJob(*this, job, m_jobControl);
 }
 
 // A file goes into the data file field, a folder into the output folder
@@ -171,7 +171,7 @@ void CTessaroDlg::OnDropFiles(HDROP drop) {
         count = dropped.Count();
         if (count == 1) name = dropped.Name(0);
     }
-    if (m_job.JobOpen()) return;  // a job's fields stay as it started
+    if (m_jobControl.JobOpen()) return;  // a job's fields stay as it started
     if (count != 1 || name.empty()) {
         platform::AfxMessageBox(std::string(tessaro::texts::kOneItemAtATime.cp936).c_str(), MB_OK);
         return;
@@ -180,7 +180,7 @@ void CTessaroDlg::OnDropFiles(HDROP drop) {
 }
 
 LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {
-    m_job.Taskbar().Attach(m_hWnd);
+    m_jobControl.Taskbar().Attach(m_hWnd);
     return 0;
 }
 

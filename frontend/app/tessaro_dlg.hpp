@@ -39,7 +39,7 @@ private:
 
     HICON m_hAppIcon;
     tessaro::CommandLineFile m_handedOver;
-    tessaro::JobControl m_job;
+    tessaro::JobControl m_jobControl;
     // What OnSourceFileChange last put into the output folder field: while
     // the field still holds it, the folder follows the data file.
     std::string m_folderFromSource;

@@ -22,7 +22,7 @@ CommandLineFile ReadCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string IgnoredCommandLineNotice(const std::string& ignored) {
-    return std::string(texts::kArgumentsIgnored.cp936) + ignored;
+    return texts::Joined({texts::kArgumentsIgnored.cp936, ignored});
 }
 
 }  // namespace tessaro

@@ -164,12 +164,7 @@ std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
 }
 
 std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
-    std::string question(kReplaceQuestion.cp936);
-    for (std::size_t i = 0; i < existingFiles.size(); ++i) {
-        if (i > 0) question += '\n';
-        question += existingFiles[i];
-    }
-    return question;
+    return WithLines(kReplaceQuestion.cp936, existingFiles);
 }
 
 }  // namespace tessaro

@@ -267,8 +267,7 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
     } else if (outcome.exitStatus == 0) {
         return question;
     } else {
-        char status[24];
-        std::snprintf(status, sizeof status, "%lu", outcome.exitStatus);
+        const std::string status = std::to_string(outcome.exitStatus);
         const StatusMeaning* meaning = nullptr;
         for (const StatusMeaning& m : kStatusMeanings)
             if (m.status == outcome.exitStatus) meaning = &m;

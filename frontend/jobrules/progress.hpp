@@ -1,5 +1,5 @@
 // How far a running conversion has come, estimated from what its files show,
-// and what the user is asked before it is stopped; free of any window system.
+// and what the caption says of it; free of any window system.
 //
 // A converter writes one record line per data record after a header block of
 // 11 + n lines (n channels). The records it will convert follow from the data

@@ -100,12 +100,7 @@ std::string FolderNotCreatedNotice(std::string_view folder) {
 }
 
 std::string CreateFoldersQuestion(const std::vector<std::string>& folders) {
-    std::string question(texts::kCreateFoldersQuestion.cp936);
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        if (i > 0) question += '\n';
-        question += folders[i];
-    }
-    return question;
+    return texts::WithLines(texts::kCreateFoldersQuestion.cp936, folders);
 }
 
 }  // namespace tessaro

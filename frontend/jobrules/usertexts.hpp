@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaro::texts {
 
@@ -22,6 +23,16 @@ struct UserText {
 inline std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::string text;
     for (std::string_view piece : pieces) text += piece;
+    return text;
+}
+
+// A question followed by the paths it names, one a line.
+inline std::string WithLines(std::string_view question, const std::vector<std::string>& lines) {
+    std::string text(question);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
     return text;
 }
 

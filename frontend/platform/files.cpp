@@ -132,6 +132,24 @@ std::optional<FileFacts> OpenFile::Facts() const {
     return facts;
 }
 
+std::optional<std::uint64_t> OpenFile::Size() const {
+    LARGE_INTEGER size{};
+    if (!Valid() || !::GetFileSizeEx(m_handle, &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+std::string OpenFile::ReadAt(std::uint64_t offset, std::size_t size) const {
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    std::string bytes(size, '\0');
+    DWORD read = 0;
+    if (!Valid() || !::SetFilePointerEx(m_handle, at, nullptr, FILE_BEGIN) ||
+        !::ReadFile(m_handle, bytes.data(), static_cast<DWORD>(size), &read, nullptr))
+        read = 0;
+    bytes.resize(read);
+    return bytes;
+}
+
 bool SameExistingFile(const FilePath& a, const FilePath& b) {
     const std::optional<FileFacts> x = OpenFile::ToLook(a).Facts();
     const std::optional<FileFacts> y = OpenFile::ToLook(b).Facts();

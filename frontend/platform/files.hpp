@@ -63,12 +63,15 @@ public:
     ~OpenFile();
 
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_handle; }
     // The error of a failed open.
     DWORD Error() const { return m_error; }
     // A file on disk, not a pipe or a device.
     bool OnDisk() const;
     std::optional<FileFacts> Facts() const;
+    // None when the size cannot be asked.
+    std::optional<std::uint64_t> Size() const;
+    // Up to size bytes from offset: what could be read.
+    std::string ReadAt(std::uint64_t offset, std::size_t size) const;
 
 private:
     OpenFile(HANDLE handle, DWORD error) : m_handle(handle), m_error(error) {}

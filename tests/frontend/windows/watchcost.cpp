@@ -69,7 +69,8 @@ Run Convert(const std::string& folder, const std::string& data, const std::strin
     }
     // The dialog's wait: for whichever converter ends first, looking at the
     // files between times when watched.
-    tessaro::JobWatch watch(data, 0, 0, texts);
+    const tessaro::ConversionJob job{data, texts[0], texts[1], "0", "0"};
+    tessaro::JobWatch watch(job, {tessaro::OutputKind::Quantity, tessaro::OutputKind::Wavelength});
     std::string caption;
     std::vector<HANDLE> waiting = processes;
     while (!waiting.empty()) {
@@ -77,7 +78,7 @@ Run Convert(const std::string& folder, const std::string& data, const std::strin
             std::vector<bool> running;
             for (HANDLE process : processes) running.push_back(WaitForSingleObject(process, 0) == WAIT_TIMEOUT);
             const double lookStart = Now(), cpuStart = ThreadCpuSeconds();
-            caption = watch.Caption("job", running);
+            caption = tessaro::RunningCaption("job", watch.Look(running));
             run.lookingSeconds += Now() - lookStart;
             run.lookingCpuSeconds += ThreadCpuSeconds() - cpuStart;
             ++run.looks;
@@ -93,7 +94,7 @@ Run Convert(const std::string& folder, const std::string& data, const std::strin
         constexpr int kLooks = 100;
         const std::vector<bool> running(texts.size(), true);
         const double idleStart = Now();
-        for (int i = 0; i < kLooks; ++i) watch.Caption("job", running);
+        for (int i = 0; i < kLooks; ++i) tessaro::RunningCaption("job", watch.Look(running));
         run.idleLookSeconds = (Now() - idleStart) / kLooks;
         std::printf("  last caption: %s\n", caption.c_str());
     }
