@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,10 @@ bool OutputFoldersExist(const ConversionJob& job) {
         const FilePath folder = FilePath(std::string(TextFileOf(job, output))).Parent();
         if (!folder.Valid() || platform::WhatIsAt(folder) == PathFinds::Folder) continue;
         const std::string name = folder.Shown();
-        bool known = false;
-        for (const std::string& other : shown) known = known || NameSameFile(name, other, "", platform::IsAnsiLeadByte);
-        if (known) continue;
+        const auto sameFolder = [&](const std::string& other) {
+            return NameSameFile(name, other, "", platform::IsAnsiLeadByte);
+        };
+        if (std::any_of(shown.begin(), shown.end(), sameFolder)) continue;
         missing.push_back(folder);
         shown.push_back(name);
     }

@@ -112,6 +112,11 @@ void Session::Enter(int id, const std::string& text) {
     Type(Field(id), text);
 }
 
+void Session::PasteOver(int id, const std::string& text) {
+    SelectAll(Field(id));
+    Paste(Field(id), text);
+}
+
 HWND Session::WaitForBox(DWORD timeoutMs, const std::string& what) {
     HWND box = nullptr;
     Require(WaitUntil([&] { return (box = FindMessageBox(m_program.Id(), m_dialog)) != nullptr; }, timeoutMs),

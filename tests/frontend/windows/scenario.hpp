@@ -134,6 +134,8 @@ public:
     void Restore();
     // Selects the field's text and types over it.
     void Enter(int id, const std::string& text);
+    // Selects the field's text and pastes over it, as in one edit.
+    void PasteOver(int id, const std::string& text);
 
     HWND WaitForBox(DWORD timeoutMs, const std::string& what);
     void Answer(HWND box, int button);

@@ -24,8 +24,7 @@ void chinese() {
     s.Restore();
     Paste(s.Field(kSource), source);
     Expect(s.TextBecomes(kSource, source), "Chinese source pasted");
-    SelectAll(s.Field(kFolder));  // it holds the data file's folder
-    Paste(s.Field(kFolder), out);
+    s.PasteOver(kFolder, out);  // it holds the data file's folder
     s.ExpectText(kQuantity, quantity, "Chinese quantity file named");
     s.ExpectText(kWavelength, wavelength, "Chinese wavelength file named");
     const auto before = s.Fields();

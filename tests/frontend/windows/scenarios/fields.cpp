@@ -26,11 +26,9 @@ void fields() {
     s.ExpectText(kWavelength, "D:\\out\\run1wl.txt", "the wavelength file follows the folder too");
 
     // 乗 is 0x81 0x5C in code page 936: its second byte is no backslash.
-    SelectAll(s.Field(kSource));
-    Paste(s.Field(kSource), "D:\\data\\乗.dat");
+    s.PasteOver(kSource, "D:\\data\\乗.dat");
     Expect(s.TextBecomes(kSource, "D:\\data\\乗.dat"), "double-byte source typed");
-    SelectAll(s.Field(kFolder));
-    Paste(s.Field(kFolder), "E:\\数据");
+    s.PasteOver(kFolder, "E:\\数据");
     s.ExpectText(kQuantity, "E:\\数据\\乗pv.txt", "double-byte names are kept whole");
     s.ExpectText(kWavelength, "E:\\数据\\乗wl.txt", "double-byte names in the wavelength file");
 

@@ -72,8 +72,7 @@ void path_spellings() {
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
     EnterJob(s, source, paths.out, "the long path");
-    SelectAll(s.Field(kFolder));
-    Paste(s.Field(kFolder), longFolder);
+    s.PasteOver(kFolder, longFolder);
     s.ExpectText(kWavelength, longWavelength, "the long path's wavelength file named");
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the replace question for the long path");

@@ -19,8 +19,7 @@ void screenshots() {
     s.Restore();
     Paste(s.Field(kSource), source);
     Expect(s.TextBecomes(kSource, source), "source entered");
-    SelectAll(s.Field(kFolder));  // it holds the data file's folder
-    Paste(s.Field(kFolder), folder);
+    s.PasteOver(kFolder, folder);  // it holds the data file's folder
     s.ExpectText(kWavelength, folder + "\\run1wl.txt", "wavelength file named");
     const RECT area = DialogArea(s);
     Shot("tessaro-dialog", area);

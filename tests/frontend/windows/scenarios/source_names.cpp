@@ -25,10 +25,7 @@ void source_names() {
         {"run4.dat", "D:\\", "D:\\run4pv.txt", "D:\\run4wl.txt", "a file without a folder leaves the folder"},
     };
     for (const Step& step : steps) {
-        if (&step != &steps[0]) {
-            SelectAll(s.Field(kSource));
-            Paste(s.Field(kSource), step.source);
-        }
+        if (&step != &steps[0]) s.PasteOver(kSource, step.source);
         Expect(s.TextBecomes(kSource, step.source), step.what + ": entered");
         s.ExpectText(kFolder, step.folder, step.what);
         s.ExpectText(kQuantity, step.quantity, step.what + ": the quantity file");
@@ -40,8 +37,7 @@ void source_names() {
     s.ExpectText(kQuantity, "F:\\out\\run4pv.txt", "a folder the user typed names the files");
     s.Enter(kQuantity, "hand.txt");
     Expect(s.TextBecomes(kQuantity, "hand.txt"), "an output name edited by hand");
-    SelectAll(s.Field(kSource));
-    Paste(s.Field(kSource), "D:\\data\\run5.dat");
+    s.PasteOver(kSource, "D:\\data\\run5.dat");
     s.ExpectText(kFolder, "F:\\out", "a folder the user typed stays");
     s.ExpectText(kQuantity, "F:\\out\\run5pv.txt", "a new data file renames a hand-edited name too");
     s.ExpectText(kWavelength, "F:\\out\\run5wl.txt", "and the wavelength file");
@@ -49,8 +45,7 @@ void source_names() {
     // Emptied, the folder follows the data file again.
     s.Enter(kFolder, "\b");
     Expect(s.TextBecomes(kFolder, ""), "the folder emptied");
-    SelectAll(s.Field(kSource));
-    Paste(s.Field(kSource), "G:\\x\\run6.dat");
+    s.PasteOver(kSource, "G:\\x\\run6.dat");
     s.ExpectText(kFolder, "G:\\x", "an emptied folder gets the next data file's folder");
     s.ExpectText(kQuantity, "G:\\x\\run6pv.txt", "and the names follow");
     PressKey(s.Field(kSource), VK_ESCAPE);
