@@ -114,7 +114,8 @@ struct Step {
 // Median over the repetitions of a / b.
 double RatioMedian(const Step& a, const Step& b) {
     std::vector<double> r;
-    for (std::size_t i = 0; i < a.runs.size() && i < b.runs.size(); ++i) r.push_back(a.runs[i].seconds / b.runs[i].seconds);
+    for (std::size_t i = 0; i < a.runs.size() && i < b.runs.size(); ++i)
+        r.push_back(a.runs[i].seconds / b.runs[i].seconds);
     return Median(r);
 }
 
@@ -170,13 +171,15 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     steps.push_back({"lambrec, fresh text file", convert, removeText, {}});
     steps.push_back({"cp onto the copy", cpCommand, {}, {}});
     steps.push_back({"cp, fresh copy", cpCommand, removeCopy, {}});
-    steps.push_back({"dd bs=1M onto the copy", {"/bin/dd", "if=recording.txt", "of=copy.txt", "bs=1M", "status=none"}, {}, {}});
+    steps.push_back(
+        {"dd bs=1M onto the copy", {"/bin/dd", "if=recording.txt", "of=copy.txt", "bs=1M", "status=none"}, {}, {}});
     steps.push_back({"straightforward converter", {programs.naive, "recording.dat", "naive.txt"}, {}, {}});
     if (programs.Wine())
-        steps.push_back({"lambrec.exe under Wine", {programs.wineRun, programs.winePrefix.string(), programs.windowsLambrec,
-                                                    "recording.dat", "wine.txt"},
-                         {},
-                         {}});
+        steps.push_back(
+            {"lambrec.exe under Wine",
+             {programs.wineRun, programs.winePrefix.string(), programs.windowsLambrec, "recording.dat", "wine.txt"},
+             {},
+             {}});
     const std::size_t pinnedAt = steps.size();
     if (!cores.empty()) {
         steps.push_back({"lambrec on cores " + cores, pinned(convert), {}, {}});
@@ -204,8 +207,8 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
         }
     }
 
-    const Step &convertOnto = steps[0], &convertFresh = steps[1], &cpOnto = steps[2], &cpFresh = steps[3], &dd = steps[4],
-               &naive = steps[5];
+    const Step &convertOnto = steps[0], &convertFresh = steps[1], &cpOnto = steps[2], &cpFresh = steps[3],
+               &dd = steps[4], &naive = steps[5];
     const bool naiveSame = SameFiles(text, naiveText, HeaderBlockSize(text));
     const bool wineSame = !programs.Wine() || SameFiles(text, wineText);
 
@@ -231,8 +234,9 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
                 Verdict(overCpFresh <= 1.0));
     if (!cores.empty()) {
         const double overCpPinned = RatioMedian(steps[pinnedAt], steps[pinnedAt + 1]);
-        std::printf("  lambrec / cp, both on 2 cores:  %5.2f  (target <= 1.0: %s); pinned lambrec / cp unpinned %5.2f\n",
-                    overCpPinned, Verdict(overCpPinned <= 1.0), RatioMedian(steps[pinnedAt], cpOnto));
+        std::printf(
+            "  lambrec / cp, both on 2 cores:  %5.2f  (target <= 1.0: %s); pinned lambrec / cp unpinned %5.2f\n",
+            overCpPinned, Verdict(overCpPinned <= 1.0), RatioMedian(steps[pinnedAt], cpOnto));
     } else {
         std::printf("  fewer than two cores: the pinned pair is not measured\n");
     }
@@ -258,10 +262,11 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
 
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 7) {
-        std::fprintf(stderr,
-                     "usage: run_benchmark LAMBREC GENSAMPLE NAIVE WORKDIR [WINDOWS_BUILD_DIR WINE_SCRIPTS_DIR]\n"
-                     "  the Windows build's lambrec.exe is run under Wine when it exists;\n"
-                     "  BENCH_REPETITIONS (default 5) sets the repetitions, BENCH_CHANNELS (default 16,1,127) the cases\n");
+        std::fprintf(
+            stderr,
+            "usage: run_benchmark LAMBREC GENSAMPLE NAIVE WORKDIR [WINDOWS_BUILD_DIR WINE_SCRIPTS_DIR]\n"
+            "  the Windows build's lambrec.exe is run under Wine when it exists;\n"
+            "  BENCH_REPETITIONS (default 5) sets the repetitions, BENCH_CHANNELS (default 16,1,127) the cases\n");
         return 2;
     }
     auto absolute = [](const char* p) { return fs::absolute(p).string(); };
@@ -294,7 +299,8 @@ int main(int argc, char** argv) {
         setenv("WINEPREFIX", programs.winePrefix.c_str(), 1);
         Run({"/bin/sh", "-c", "wineserver -p 60"}, ".");
     }
-    std::printf("Paired runs, each command once per repetition in turning order (TZ=CST-8), every file in the page cache.\n");
+    std::printf(
+        "Paired runs, each command once per repetition in turning order (TZ=CST-8), every file in the page cache.\n");
     bool ok = true;
     for (int channels : cases) {
         // About 272 MB of records whatever the channel count.

@@ -133,7 +133,8 @@ int OpenFiles(const char* dataPath, const char* textPath, const Messages& messag
               DataFileReader& data, File& text, bool& textRegular) {
     if (!data.Open(dataPath)) return messages.CannotRead();
     TextFile opened;
-    if (const TextFileOpen result = OpenTextFile(textPath, data, standardOutput, opened); result != TextFileOpen::Opened)
+    if (const TextFileOpen result = OpenTextFile(textPath, data, standardOutput, opened);
+        result != TextFileOpen::Opened)
         return messages.CannotWrite(result);
     text.reset(opened.stream);
     textRegular = opened.regular;
@@ -219,8 +220,8 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
         // converted as its records arrive.
         std::optional<RecordLoopResult> threaded;
         if (data.IsRegular()) {
-            threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset,
-                                                range, sink, RecordWorkers());
+            threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset, range,
+                                                sink, RecordWorkers());
         }
         records = threaded ? *threaded : ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
@@ -228,7 +229,8 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     }
     if (!Finish(sink, text)) return messages.WriteFailed();
     if (header.channels && !hasRecords) return messages.NegativeChannelCount(*header.channels);
-    messages.Summary(program.summaryTitle, records.lines, hasRecords ? records.lines * RecordSize(*header.channels) : 0);
+    messages.Summary(program.summaryTitle, records.lines,
+                     hasRecords ? records.lines * RecordSize(*header.channels) : 0);
     return kSuccess;
 }
 

@@ -21,8 +21,7 @@ inline constexpr int RecordSize(int channels) { return 8 + 8 * channels; }
 
 // Little-endian loads, independent of the host's byte order.
 inline std::uint32_t LoadU32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 inline std::int32_t LoadI32(const unsigned char* p) { return static_cast<std::int32_t>(LoadU32(p)); }
 
@@ -36,7 +35,7 @@ inline std::string_view FieldText(const unsigned char* p, std::size_t width) {
 enum class HeaderCheck { Accepted, WrongMagic, WrongVersion };
 
 struct ChannelEntry {
-    unsigned id = 0;          // 0..255
+    unsigned id = 0;  // 0..255
     std::string_view sn;
 };
 

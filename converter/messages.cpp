@@ -7,10 +7,11 @@
 namespace lambrec {
 
 int ShowUsage(std::FILE* out) {
-    std::fputs("Need two file name to convert from data file to txt file, or start line and end line.\n"
-               "e.g.\n"
-               "DataFile\tTxtFile\tStartLineNumber<default 0>\tReadLineNumber<default 0>\n",
-               out);
+    std::fputs(
+        "Need two file name to convert from data file to txt file, or start line and end line.\n"
+        "e.g.\n"
+        "DataFile\tTxtFile\tStartLineNumber<default 0>\tReadLineNumber<default 0>\n",
+        out);
     return kUsage;
 }
 

@@ -46,8 +46,8 @@ inline char* WriteChannels(char* p, const unsigned char* record, int from, int t
 // 16-bit arithmetic: each of a and b splits into two numbers below 100, each
 // of those into two digits.
 
-constexpr std::int16_t kTenths = 6554;      // y * 6554 >> 16 == y / 10 for y < 100
-constexpr std::int16_t kHundredths = 5243;  // x * 5243 >> 19 == x / 100 for x < 10^4
+constexpr std::int16_t kTenths = 6554;                                      // y * 6554 >> 16 == y / 10 for y < 100
+constexpr std::int16_t kHundredths = 5243;                                  // x * 5243 >> 19 == x / 100 for x < 10^4
 constexpr std::int32_t kDiv10000 = static_cast<std::int32_t>(0xd1b71759u);  // u * m >> 45 == u / 10^4
 
 constexpr std::int32_t kPowers[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
@@ -137,7 +137,8 @@ struct Framing {
 }
 
 [[gnu::target("sse2")]] inline bool InRange(__m128i v, const SameWidth& w) {
-    const __m128i outside = _mm_or_si128(_mm_cmplt_epi32(v, _mm_set1_epi32(w.low)), _mm_cmpgt_epi32(v, _mm_set1_epi32(w.high)));
+    const __m128i outside =
+        _mm_or_si128(_mm_cmplt_epi32(v, _mm_set1_epi32(w.low)), _mm_cmpgt_epi32(v, _mm_set1_epi32(w.high)));
     return _mm_movemask_epi8(outside) == 0;
 }
 
@@ -188,7 +189,7 @@ template <EightFunction Eight>
 }
 
 [[gnu::target("sse2")]] char* WriteSse2(char* p, const unsigned char* records, std::size_t count, int channels,
-                                       int valueOffset) {
+                                        int valueOffset) {
     return WriteLines<EightSse2>(p, records, count, channels, valueOffset);
 }
 
@@ -236,7 +237,8 @@ struct EightTexts {
 }
 
 [[gnu::target("avx2")]] inline char* EightAvx2(char* p, const unsigned char* record, int i, int valueOffset) {
-    const __m256i pick = _mm256_add_epi32(_mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6), _mm256_set1_epi32(valueOffset / 4));
+    const __m256i pick =
+        _mm256_add_epi32(_mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6), _mm256_set1_epi32(valueOffset / 4));
     const __m256i v = LoadEight(record, i, pick);
     const std::int32_t first = _mm_cvtsi128_si32(_mm256_castsi256_si128(v));
     const SameWidth w = WidthOf(first);
@@ -287,7 +289,8 @@ struct Column {
     const __m256i u = _mm256_abs_epi32(v);  // INT32_MIN gives 2^31 read unsigned
     const __m256i high = _mm256_or_si256(
         _mm256_srli_epi64(_mm256_mul_epu32(u, _mm256_set1_epi32(kDiv10To8)), 58),
-        _mm256_slli_epi64(_mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, 32), _mm256_set1_epi32(kDiv10To8)), 58), 32));
+        _mm256_slli_epi64(
+            _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(u, 32), _mm256_set1_epi32(kDiv10To8)), 58), 32));
     const EightTexts t = DigitsOfEight(_mm256_sub_epi32(u, _mm256_mullo_epi32(high, _mm256_set1_epi32(100000000))));
     _mm256_store_si256(reinterpret_cast<__m256i*>(c.last), _mm256_permute2x128_si256(t.low, t.high, 0x20));
     _mm256_store_si256(reinterpret_cast<__m256i*>(c.last + 4), _mm256_permute2x128_si256(t.low, t.high, 0x31));
@@ -296,7 +299,8 @@ struct Column {
     // compares signed without fault at 0 and at 2^31.
     const __m256i below = _mm256_sub_epi32(u, _mm256_set1_epi32(1));
     __m256i zeros = _mm256_set1_epi32(9);
-    for (int k = 1; k <= 9; ++k) zeros = _mm256_add_epi32(zeros, _mm256_cmpgt_epi32(below, _mm256_set1_epi32(kPowers[k] - 2)));
+    for (int k = 1; k <= 9; ++k)
+        zeros = _mm256_add_epi32(zeros, _mm256_cmpgt_epi32(below, _mm256_set1_epi32(kPowers[k] - 2)));
     _mm256_store_si256(reinterpret_cast<__m256i*>(c.zeros), zeros);
     _mm256_store_si256(reinterpret_cast<__m256i*>(c.negative), _mm256_srli_epi32(v, 31));
 }
@@ -319,7 +323,7 @@ inline char* PutColumnText(char* p, const Column& c, int k) {
 }
 
 [[gnu::target("avx2")]] char* FewChannelsAvx2(char* p, const unsigned char* records, std::size_t count, int channels,
-                                             int valueOffset) {
+                                              int valueOffset) {
     const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
     const int columns = 2 + channels;
     Column texts[2 + 7];
@@ -350,7 +354,7 @@ inline char* PutColumnText(char* p, const Column& c, int k) {
 }
 
 [[gnu::target("avx2")]] char* WriteAvx2(char* p, const unsigned char* records, std::size_t count, int channels,
-                                       int valueOffset) {
+                                        int valueOffset) {
     if (channels < 8) return FewChannelsAvx2(p, records, count, channels, valueOffset);
     return WriteLines<EightAvx2>(p, records, count, channels, valueOffset);
 }

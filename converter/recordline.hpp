@@ -17,7 +17,9 @@
 namespace lambrec {
 
 // Longest line of a record of `channels` channels, CR LF included.
-inline constexpr std::size_t RecordLineLength(int channels) { return 11 + 12 + 12 * static_cast<std::size_t>(channels) + 2; }
+inline constexpr std::size_t RecordLineLength(int channels) {
+    return 11 + 12 + 12 * static_cast<std::size_t>(channels) + 2;
+}
 
 // Bytes past the end of the last line that a writer may store as scratch: up
 // to 3 for a number of the scalar writer, up to 7 for the vector writers,

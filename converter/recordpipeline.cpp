@@ -30,11 +30,11 @@ struct Slot {
     enum State { kFree, kTaken, kReady };
     State state = kFree;
     std::int64_t seq = 0;
-    std::int64_t first = 0;  // record number of the block's first record
-    std::int64_t asked = 0;  // records asked for
-    std::int64_t records = 0;  // records read whole and formatted
-    std::size_t bytes = 0;     // bytes read
-    bool failed = false;       // reading failed after those
+    std::int64_t first = 0;                    // record number of the block's first record
+    std::int64_t asked = 0;                    // records asked for
+    std::int64_t records = 0;                  // records read whole and formatted
+    std::size_t bytes = 0;                     // bytes read
+    bool failed = false;                       // reading failed after those
     std::uint64_t readStart = 0, readEnd = 0;  // when the reads began and ended, on the reads' clock
     PageBuffer<char> text;
     std::size_t textLength = 0;

@@ -184,8 +184,8 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     if (wide.empty()) return TextFileOpen::CannotOpen;
     // Readers are welcome; a second writer is refused by the share mode, and
     // a converter of the native build by the lock below.
-    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h =
+        CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? TextFileOpen::InUse : TextFileOpen::CannotOpen;
     TextFileOpen result = TextFileOpen::Opened;

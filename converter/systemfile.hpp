@@ -56,7 +56,7 @@ private:
 
 enum class TextFileOpen {
     Opened,
-    CannotOpen,        // also when it cannot be emptied
+    CannotOpen,  // also when it cannot be emptied
     IsTheDataFile,
     IsStandardOutput,  // the regular file that `standardOutput` writes to
     InUse,             // another converter is writing it

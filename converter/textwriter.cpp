@@ -10,9 +10,7 @@
 namespace lambrec {
 
 TextSink::TextSink(std::FILE* file, std::size_t chunk)
-    : file_(file),
-      chunk_(chunk),
-      buffer_(NewPages<char>(kPage + chunk + kMaxReserve)) {
+    : file_(file), chunk_(chunk), buffer_(NewPages<char>(kPage + chunk + kMaxReserve)) {
     StartAt(0);
 }
 
@@ -184,7 +182,10 @@ std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName)
     s.reserve(1024);
     s.append("## ").append(header.Title());
     s.append("\n## Type   :   ").append(typeName);
-    s.append("\n## Version:   ").append(number(header.VersionMajor())).append(".").append(number(header.VersionMinor()));
+    s.append("\n## Version:   ")
+        .append(number(header.VersionMajor()))
+        .append(".")
+        .append(number(header.VersionMinor()));
     s.append("\n## Company:   ").append(header.Company());
     s.append("\n## IDN    :   ").append(header.Idn());
     s.append("\n## SN     :   ").append(header.Sn());
@@ -193,7 +194,10 @@ std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName)
     s.append("# Column01= Record Time\n# Column02= Counter\n");
     for (int i = 0; i < header.ChannelCount(); ++i) {
         const ChannelEntry channel = header.Channel(i);
-        s.append(i + 3 < 10 ? "# Column0" : "# Column").append(number(i + 3)).append("= ID: ").append(number(static_cast<int>(channel.id)));
+        s.append(i + 3 < 10 ? "# Column0" : "# Column")
+            .append(number(i + 3))
+            .append("= ID: ")
+            .append(number(static_cast<int>(channel.id)));
         s.append(", SN: ").append(channel.sn).append("\n");
     }
     s.append("*End*\n");

@@ -70,7 +70,7 @@ private:
     std::FILE* file_;
     const std::size_t chunk_;
     PageBuffer<char> buffer_;
-    char* start_;     // first byte not yet handed over, at file offset written_
+    char* start_;  // first byte not yet handed over, at file offset written_
     char* pos_;
     char* chunkEnd_;  // where the bytes reach the next multiple of chunk_
     std::uint64_t written_ = 0;

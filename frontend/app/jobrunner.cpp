@@ -1,7 +1,7 @@
 #include "jobrunner.hpp"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -111,7 +111,10 @@ bool PassesWhileRunning(const MSG& message, HWND dialog) {
 class ProgressDisplay {
 public:
     ProgressDisplay(platform::CWnd& dialog, platform::TaskbarButton& taskbar, JobWatch watch)
-        : m_dialog(dialog), m_taskbar(taskbar), m_ownCaption(dialog.GetWindowText()), m_watch(std::move(watch)),
+        : m_dialog(dialog),
+          m_taskbar(taskbar),
+          m_ownCaption(dialog.GetWindowText()),
+          m_watch(std::move(watch)),
           m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
         ShowWaitCursor();
     }
@@ -212,7 +215,7 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
         const auto count = static_cast<DWORD>(waitFor.size());
         const DWORD woken =
             ::MsgWaitForMultipleObjectsEx(count, waitFor.data(), untilLook, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woken == WAIT_FAILED) break;  // nothing more to wait for
+        if (woken == WAIT_FAILED) break;               // nothing more to wait for
         if (woken != WAIT_OBJECT_0 + count) continue;  // a converter ended, or time to look
 
         MSG message;
@@ -308,7 +311,8 @@ void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& contro
             break;
         case JobStepKind::StartHidden:
             RemoveTextFile(TextFileOf(job, step.output), job.sourceFile);
-            converters.push_back({step.output, StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments)});
+            converters.push_back(
+                {step.output, StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments)});
             break;
         case JobStepKind::AskThenRun: {
             if (!waited) {

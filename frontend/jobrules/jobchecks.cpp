@@ -128,8 +128,7 @@ std::string FileIdentity(std::string_view path, std::string_view currentFolder, 
     return identity;
 }
 
-bool NameSameFile(std::string_view a, std::string_view b, std::string_view currentFolder,
-                  LeadBytePredicate isLead) {
+bool NameSameFile(std::string_view a, std::string_view b, std::string_view currentFolder, LeadBytePredicate isLead) {
     if (a.empty() || b.empty()) return false;
     return FileIdentity(a, currentFolder, isLead) == FileIdentity(b, currentFolder, isLead);
 }
@@ -146,7 +145,8 @@ std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
     std::string fields;
     std::string_view file;
     if (clashes.quantityIsWavelength && clashes.quantityIsSource) {
-        fields = Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
+        fields =
+            Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
         file = job.quantityFile;
     } else if (clashes.quantityIsWavelength) {
         fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kWavelengthLabel.cp936});

@@ -30,8 +30,7 @@ namespace tessaro {
 std::string FileIdentity(std::string_view path, std::string_view currentFolder, LeadBytePredicate isLead);
 
 // Whether both texts name the same file. An empty text names no file.
-bool NameSameFile(std::string_view a, std::string_view b, std::string_view currentFolder,
-                  LeadBytePredicate isLead);
+bool NameSameFile(std::string_view a, std::string_view b, std::string_view currentFolder, LeadBytePredicate isLead);
 
 // Which fields of a job name the same file. Sameness is transitive, so
 // either no pair, one pair, or all three clash.

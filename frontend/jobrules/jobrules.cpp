@@ -21,12 +21,9 @@ struct StatusMeaning {
     std::string_view afterTextFile;  // ... and this
 };
 constexpr StatusMeaning kStatusMeanings[] = {
-    {2, false, kCannotOpenSource.cp936, ""},
-    {3, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
-    {4, false, kNotRealtimeFile.cp936, ""},
-    {5, false, kNotVersion12.cp936, ""},
-    {6, true, kWriting.cp936, kWritingFailed.cp936},
-    {7, false, kCannotReadSource.cp936, ""},
+    {2, false, kCannotOpenSource.cp936, ""},         {3, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
+    {4, false, kNotRealtimeFile.cp936, ""},          {5, false, kNotVersion12.cp936, ""},
+    {6, true, kWriting.cp936, kWritingFailed.cp936}, {7, false, kCannotReadSource.cp936, ""},
 };
 
 bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
@@ -245,7 +242,8 @@ std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate 
 }
 
 JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome) {
-    const std::string_view kind = question.output == OutputKind::Wavelength ? kWavelengthWord.cp936 : kQuantityWord.cp936;
+    const std::string_view kind =
+        question.output == OutputKind::Wavelength ? kWavelengthWord.cp936 : kQuantityWord.cp936;
     const std::string textFile = Joined({kind, kTextFile.cp936});
     const std::string_view program = ConverterOf(question.output);
     std::string message;
@@ -261,8 +259,9 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
         message = Joined({kind, kNothing.cp936, program, kWrote.cp936, textFile, kEmptyShortSource.cp936});
         file = job.sourceFile;
     } else if (outcome.exitStatus == 0 && outcome.recordsInDataFile) {
-        message = Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
-                          kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
+        message =
+            Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
+                    kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
         file = job.sourceFile;
     } else if (outcome.exitStatus == 0) {
         return question;
@@ -273,8 +272,8 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
             if (m.status == outcome.exitStatus) meaning = &m;
         if (!meaning) {
             // A status no converter gives of itself, such as a crash.
-            message = Joined({kind, kFailed.cp936, program, kExitStatus.cp936, status, ", ", textFile,
-                              kNotFinished.cp936});
+            message =
+                Joined({kind, kFailed.cp936, program, kExitStatus.cp936, status, ", ", textFile, kNotFinished.cp936});
         } else if (meaning->textFileAtFault) {
             message = Joined({kind, kFailed.cp936, program, " ", meaning->reason, textFile, meaning->afterTextFile,
                               kStatusAfterReason.cp936, status});

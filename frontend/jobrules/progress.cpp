@@ -58,8 +58,9 @@ int PercentDone(std::uint64_t recordLines, std::uint64_t recordsToConvert) {
 }
 
 std::string RunningCaption(std::string_view caption, const JobProgress& progress) {
-    const std::string figure = progress.percent ? std::to_string(*progress.percent) + "%"
-                                                : std::string(texts::kWritten.cp936) + AmountText(progress.bytesWritten);
+    const std::string figure = progress.percent
+                                   ? std::to_string(*progress.percent) + "%"
+                                   : std::string(texts::kWritten.cp936) + AmountText(progress.bytesWritten);
     return figure + " - " + std::string(caption);
 }
 

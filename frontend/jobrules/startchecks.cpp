@@ -42,13 +42,14 @@ bool NamesDevice(std::string_view path, LeadBytePredicate isLead) {
     if (text.starts_with("\\\\.\\")) {
         const std::string_view rest = std::string_view(text).substr(4);
         const bool drive = rest.size() >= 2 && rest[1] == ':' && (rest.size() == 2 || rest[2] == '\\');
-        const bool share = rest.size() >= 4 && (rest[0] == 'U' || rest[0] == 'u') && (rest[1] == 'N' || rest[1] == 'n') &&
-                           (rest[2] == 'C' || rest[2] == 'c') && rest[3] == '\\';
+        const bool share = rest.size() >= 4 && (rest[0] == 'U' || rest[0] == 'u') &&
+                           (rest[1] == 'N' || rest[1] == 'n') && (rest[2] == 'C' || rest[2] == 'c') && rest[3] == '\\';
         if (!drive && !share) return true;
         text = std::string(rest);
     }
     const std::size_t slash = FindLastChar(text, '\\', isLead);
-    std::string_view name = slash == std::string::npos ? std::string_view(text) : std::string_view(text).substr(slash + 1);
+    std::string_view name =
+        slash == std::string::npos ? std::string_view(text) : std::string_view(text).substr(slash + 1);
     if (name.size() >= 2 && name[1] == ':' && slash == std::string::npos) name.remove_prefix(2);  // "D:CON"
     // The system looks at the part before the first full stop, without its
     // trailing spaces: "con .txt" is CON.

@@ -43,12 +43,10 @@ inline constexpr UserText kRangeRejected{"\xb2\xce\xca\xfd\xc9\xe8\xd6\xc3\xb4\x
 // The checks before a job starts: the dialog's labels of the fields that name one file, e.g.
 //   "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n" + path
 inline constexpr UserText kNotStartedJob{"\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ", "转换未开始! "};
-inline constexpr UserText kQuantityLabel{
-    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf\xa3\xa9",
-    "转换文件（物理量）"};
-inline constexpr UserText kWavelengthLabel{
-    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9",
-    "转换文件（波长）"};
+inline constexpr UserText kQuantityLabel{"\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf\xa3\xa9",
+                                         "转换文件（物理量）"};
+inline constexpr UserText kWavelengthLabel{"\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9",
+                                           "转换文件（波长）"};
 inline constexpr UserText kSourceLabel{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", "数据原文件"};
 inline constexpr UserText kAnd{"\xd3\xeb", "与"};
 inline constexpr UserText kListComma{"\xa1\xa2", "、"};
@@ -65,15 +63,12 @@ inline constexpr UserText kReplaceQuestion{
 //   "转换未开始! 未填写转换文件（波长）"
 //   "转换未开始! 无法写入转换文件（物理量） (正被其他程序使用):\n" + text file
 // and the question before missing folders are created (one folder a line follows).
-inline constexpr UserText kSourceNotChosen{
-    "\xce\xb4\xd1\xa1\xd4\xf1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
-    "未选择数据原文件"};
-inline constexpr UserText kSourceMissing{
-    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda:\n",
-    "数据原文件不存在:\n"};
+inline constexpr UserText kSourceNotChosen{"\xce\xb4\xd1\xa1\xd4\xf1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+                                           "未选择数据原文件"};
+inline constexpr UserText kSourceMissing{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda:\n",
+                                         "数据原文件不存在:\n"};
 inline constexpr UserText kSourceUnreadable{
-    "\xce\xde\xb7\xa8\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n",
-    "无法读取数据原文件:\n"};
+    "\xce\xde\xb7\xa8\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n", "无法读取数据原文件:\n"};
 inline constexpr UserText kSourceIsFolder{
     "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n",
     "数据原文件是文件夹, 不是文件:\n"};
@@ -83,27 +78,22 @@ inline constexpr UserText kSourceNotOnDisk{
     "\xb2\xbb\xc4\xdc\xcd\xac\xca\xb1\xb6\xc1\xc8\xa1:\n",
     "数据原文件不是磁盘上的文件 (管道或设备), 两个转换程序不能同时读取:\n"};
 inline constexpr UserText kNotFilled{"\xce\xb4\xcc\xee\xd0\xb4", "未填写"};
-inline constexpr UserText kIsFolder{
-    "\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n",
-    "是文件夹, 不是文件:\n"};
-inline constexpr UserText kReadOnly{
-    " (\xce\xc4\xbc\xfe\xbb\xf2\xce\xc4\xbc\xfe\xbc\xd0\xd6\xbb\xb6\xc1):\n",
-    " (文件或文件夹只读):\n"};
-inline constexpr UserText kInUse{
-    " (\xd5\xfd\xb1\xbb\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3):\n",
-    " (正被其他程序使用):\n"};
+inline constexpr UserText kIsFolder{"\xca\xc7\xce\xc4\xbc\xfe\xbc\xd0, \xb2\xbb\xca\xc7\xce\xc4\xbc\xfe:\n",
+                                    "是文件夹, 不是文件:\n"};
+inline constexpr UserText kReadOnly{" (\xce\xc4\xbc\xfe\xbb\xf2\xce\xc4\xbc\xfe\xbc\xd0\xd6\xbb\xb6\xc1):\n",
+                                    " (文件或文件夹只读):\n"};
+inline constexpr UserText kInUse{" (\xd5\xfd\xb1\xbb\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3):\n",
+                                 " (正被其他程序使用):\n"};
 inline constexpr UserText kCreateFoldersQuestion{
     "\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda! \xca\xc7\xb7\xf1\xb4\xb4\xbd\xa8\xd2\xd4\xcf\xc2"
     "\xce\xc4\xbc\xfe\xbc\xd0:\n",
     "文件夹不存在! 是否创建以下文件夹:\n"};
-inline constexpr UserText kFolderNotCreated{
-    "\xce\xde\xb7\xa8\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xbc\xd0:\n",
-    "无法创建文件夹:\n"};
+inline constexpr UserText kFolderNotCreated{"\xce\xde\xb7\xa8\xb4\xb4\xbd\xa8\xce\xc4\xbc\xfe\xbc\xd0:\n",
+                                            "无法创建文件夹:\n"};
 
 // The job's plan: its notice (the argument string follows) and its questions (the path follows).
-inline constexpr UserText kJobNotice{
-    "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ",
-    "执行命令转换:\nquanrec.exe & lambrec.exe "};
+inline constexpr UserText kJobNotice{"\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb:\nquanrec.exe & lambrec.exe ",
+                                     "执行命令转换:\nquanrec.exe & lambrec.exe "};
 inline constexpr UserText kQuantityQuestion{
     "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xcd\xea\xb3\xc9! \xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xd7\xaa"
     "\xbb\xbb\xba\xf3\xb5\xc4\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
@@ -126,7 +116,8 @@ inline constexpr UserText kNothing{"\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca
 inline constexpr UserText kNotStarted{" \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, ", " 未能启动, "};
 inline constexpr UserText kNotWritten{"\xce\xb4\xc9\xfa\xb3\xc9", "未生成"};
 inline constexpr UserText kStoppedByUser{" \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd\xa3\xd6\xb9, ", " 已被用户停止, "};
-inline constexpr UserText kRemovedIncomplete{"\xd2\xd1\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4", "已删除不完整的"};
+inline constexpr UserText kRemovedIncomplete{"\xd2\xd1\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4",
+                                             "已删除不完整的"};
 inline constexpr UserText kNotRemovedIncomplete{"\xce\xb4\xc4\xdc\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4",
                                                 "未能删除不完整的"};
 inline constexpr UserText kWrote{" \xd0\xb4\xb3\xf6\xb5\xc4", " 写出的"};
@@ -147,9 +138,8 @@ inline constexpr UserText kStatusAfterReason{", \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac
 // What a converter's failure status means: the data file at fault, or the text
 // file, whose name stands between a reason's two parts.
 // Status 2.
-inline constexpr UserText kCannotOpenSource{
-    "\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
-    "无法打开数据原文件"};
+inline constexpr UserText kCannotOpenSource{"\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+                                            "无法打开数据原文件"};
 // Status 3: "无法写入" + text file + " (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件)".
 inline constexpr UserText kCannotWrite{"\xce\xde\xb7\xa8\xd0\xb4\xc8\xeb", "无法写入"};
 inline constexpr UserText kCannotWriteWhy{
@@ -168,13 +158,11 @@ inline constexpr UserText kNotVersion12{
     "数据原文件的格式版本不是 1.2"};
 // Status 6: "写入" + text file + "失败 (例如磁盘已满)".
 inline constexpr UserText kWriting{"\xd0\xb4\xc8\xeb", "写入"};
-inline constexpr UserText kWritingFailed{
-    "\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa)",
-    "失败 (例如磁盘已满)"};
+inline constexpr UserText kWritingFailed{"\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa)",
+                                         "失败 (例如磁盘已满)"};
 // Status 7.
-inline constexpr UserText kCannotReadSource{
-    "\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc",
-    "读取数据原文件失败"};
+inline constexpr UserText kCannotReadSource{"\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc",
+                                            "读取数据原文件失败"};
 
 // A running job: the caption begins with the figure, so that a taskbar
 // button too narrow for the whole caption shows it: "37% - <caption>" or
@@ -189,7 +177,8 @@ inline constexpr UserText kStopQuestion{
 // dropped at once, and a command line that names no data file.
 inline constexpr UserText kOneItemAtATime{
     "\xd2\xbb\xb4\xce\xd6\xbb\xd7\xaa\xbb\xbb\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe! \xc7\xeb\xd6\xbb"
-    "\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xbb\xf2\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe\xbc\xd0.",
+    "\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xbb\xf2\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe"
+    "\xbc\xd0.",
     "一次只转换一个数据文件! 请只拖放一个数据原文件或一个文件夹."};
 // The ignored arguments follow, as a command line would quote them.
 inline constexpr UserText kArgumentsIgnored{
@@ -198,15 +187,59 @@ inline constexpr UserText kArgumentsIgnored{
     "命令行参数已忽略 (只接受一个已存在的数据原文件):\n"};
 
 // Every text above, for the test of the twins.
-inline constexpr const UserText* kAll[] = {
-    &kRangeRejected, &kNotStartedJob, &kQuantityLabel, &kWavelengthLabel, &kSourceLabel, &kAnd, &kListComma,
-    &kSameFile, &kReplaceQuestion, &kSourceNotChosen, &kSourceMissing, &kSourceUnreadable, &kSourceIsFolder,
-    &kSourceNotOnDisk, &kNotFilled, &kIsFolder, &kReadOnly, &kInUse, &kCreateFoldersQuestion, &kFolderNotCreated,
-    &kJobNotice, &kQuantityQuestion, &kWavelengthQuestion, &kQuantityWord, &kWavelengthWord, &kTextFile, &kFailed,
-    &kStopped, &kNothing, &kNotStarted, &kNotWritten, &kStoppedByUser, &kRemovedIncomplete, &kNotRemovedIncomplete,
-    &kWrote, &kStartLineIs, &kButDataFileHas, &kRecords, &kEmptyShortSource, &kExitStatus, &kNotFinished,
-    &kStatusAfterReason, &kCannotOpenSource, &kCannotWrite, &kCannotWriteWhy, &kNotRealtimeFile, &kNotVersion12,
-    &kWriting, &kWritingFailed, &kCannotReadSource, &kWritten, &kStopQuestion, &kOneItemAtATime, &kArgumentsIgnored
-};
+inline constexpr const UserText* kAll[] = {&kRangeRejected,
+                                           &kNotStartedJob,
+                                           &kQuantityLabel,
+                                           &kWavelengthLabel,
+                                           &kSourceLabel,
+                                           &kAnd,
+                                           &kListComma,
+                                           &kSameFile,
+                                           &kReplaceQuestion,
+                                           &kSourceNotChosen,
+                                           &kSourceMissing,
+                                           &kSourceUnreadable,
+                                           &kSourceIsFolder,
+                                           &kSourceNotOnDisk,
+                                           &kNotFilled,
+                                           &kIsFolder,
+                                           &kReadOnly,
+                                           &kInUse,
+                                           &kCreateFoldersQuestion,
+                                           &kFolderNotCreated,
+                                           &kJobNotice,
+                                           &kQuantityQuestion,
+                                           &kWavelengthQuestion,
+                                           &kQuantityWord,
+                                           &kWavelengthWord,
+                                           &kTextFile,
+                                           &kFailed,
+                                           &kStopped,
+                                           &kNothing,
+                                           &kNotStarted,
+                                           &kNotWritten,
+                                           &kStoppedByUser,
+                                           &kRemovedIncomplete,
+                                           &kNotRemovedIncomplete,
+                                           &kWrote,
+                                           &kStartLineIs,
+                                           &kButDataFileHas,
+                                           &kRecords,
+                                           &kEmptyShortSource,
+                                           &kExitStatus,
+                                           &kNotFinished,
+                                           &kStatusAfterReason,
+                                           &kCannotOpenSource,
+                                           &kCannotWrite,
+                                           &kCannotWriteWhy,
+                                           &kNotRealtimeFile,
+                                           &kNotVersion12,
+                                           &kWriting,
+                                           &kWritingFailed,
+                                           &kCannotReadSource,
+                                           &kWritten,
+                                           &kStopQuestion,
+                                           &kOneItemAtATime,
+                                           &kArgumentsIgnored};
 
 }  // namespace tessaro::texts

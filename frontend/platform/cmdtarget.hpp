@@ -3,8 +3,8 @@
 // tables of its base classes.
 #pragma once
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <span>
 
@@ -13,12 +13,12 @@ namespace platform {
 class CCmdTarget;
 
 struct MessageMapEntry {
-    UINT message = 0;       // WM_COMMAND, WM_PAINT, WM_QUERYDRAGICON, ...
-    WORD notifyCode = 0;    // WM_COMMAND only: BN_CLICKED, EN_CHANGE, ...
-    WORD id = 0;            // WM_COMMAND only: control or command ID
+    UINT message = 0;     // WM_COMMAND, WM_PAINT, WM_QUERYDRAGICON, ...
+    WORD notifyCode = 0;  // WM_COMMAND only: BN_CLICKED, EN_CHANGE, ...
+    WORD id = 0;          // WM_COMMAND only: control or command ID
     void (CCmdTarget::*handler)() = nullptr;
     HCURSOR (CCmdTarget::*cursorHandler)() = nullptr;  // WM_QUERYDRAGICON
-    void (CCmdTarget::*dropHandler)(HDROP) = nullptr;   // WM_DROPFILES
+    void (CCmdTarget::*dropHandler)(HDROP) = nullptr;  // WM_DROPFILES
     // A message registered at run time (RegisterWindowMessage): its number is
     // read from here when a message arrives, and message is 0.
     const UINT* registered = nullptr;

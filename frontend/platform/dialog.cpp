@@ -25,8 +25,8 @@ INT_PTR CDialogEx::DoModal() {
     CWinApp* app = AfxGetApp();
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
     CMFCEditBrowseCtrl::RegisterWindowClass(instance);
-    const INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), nullptr,
-                                             DialogProc, reinterpret_cast<LPARAM>(this));
+    const INT_PTR result = ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), nullptr, DialogProc,
+                                             reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
 }
@@ -36,13 +36,13 @@ void CDialogEx::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 BOOL CDialogEx::OnInitDialog() {
     CWinApp* app = AfxGetApp();
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
-    const HRSRC found = ::FindResourceA(instance, MAKEINTRESOURCEA(m_templateId),
-                                        MAKEINTRESOURCEA(kDialogInitResourceType));
+    const HRSRC found =
+        ::FindResourceA(instance, MAKEINTRESOURCEA(m_templateId), MAKEINTRESOURCEA(kDialogInitResourceType));
     const HGLOBAL loaded = found ? ::LoadResource(instance, found) : nullptr;
     const void* data = loaded ? ::LockResource(loaded) : nullptr;
     if (!data) return TRUE;
-    const auto entries = ParseDialogInit(
-        std::span(static_cast<const std::uint8_t*>(data), ::SizeofResource(instance, found)));
+    const auto entries =
+        ParseDialogInit(std::span(static_cast<const std::uint8_t*>(data), ::SizeofResource(instance, found)));
     if (!entries) return TRUE;
     for (const DialogInitEntry& entry : *entries) {
         // The data travels NUL-terminated, with its length in wParam.

@@ -1,8 +1,8 @@
 // What was dropped onto a window (WM_DROPFILES), released with the object.
 #pragma once
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 

@@ -103,8 +103,8 @@ LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_NCCALCSIZE: {
         const LRESULT result = CallEdit(message, wParam, lParam);
         if (HasButton()) {
-            RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
-                                  : reinterpret_cast<RECT*>(lParam);
+            RECT* client =
+                wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
             client->right = std::max(client->left, client->right - ButtonWidth());
         }
         return result;
@@ -210,8 +210,8 @@ void CMFCEditBrowseCtrl::DrawButton() {
     ::DrawFrameControl(dc, &button, DFC_BUTTON, state);
     if (m_pressed) ::OffsetRect(&button, 1, 1);
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColour = ::SetTextColor(
-        dc, ::GetSysColor(::IsWindowEnabled(m_hWnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    const COLORREF oldColour =
+        ::SetTextColor(dc, ::GetSysColor(::IsWindowEnabled(m_hWnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     const HGDIOBJ oldFont = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
     char dots[] = "...";
     ::DrawTextA(dc, dots, 3, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -17,11 +17,10 @@ std::wstring Widened(const std::string& ansi) {
 
 std::string Narrowed(const std::wstring& wide) {
     if (wide.empty()) return {};
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                             nullptr, nullptr);
+    const int length =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string ansi(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr,
-                          nullptr);
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), length, nullptr, nullptr);
     return ansi;
 }
 
@@ -99,8 +98,9 @@ bool CreateFolders(const FilePath& folder) {
 
 OpenFile OpenFile::ToLook(const FilePath& path) {
     if (!path.Valid()) return OpenFile(INVALID_HANDLE_VALUE, ERROR_INVALID_NAME);
-    const HANDLE handle = ::CreateFileW(path.Wide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(path.Wide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return OpenFile(handle, handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS);
 }
 
@@ -163,8 +163,8 @@ WriteProbe ProbeWrite(const FilePath& path) {
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     bool created = false;
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
-        handle = ::CreateFileW(path.Wide(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = ::CreateFileW(path.Wide(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
         created = handle != INVALID_HANDLE_VALUE;
     }
     if (handle == INVALID_HANDLE_VALUE)

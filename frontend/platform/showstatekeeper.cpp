@@ -41,9 +41,12 @@ void ShowStateKeeper::Reapply(HWND window) {
     const int command = m_pendingShowCommand;
     if (command < 0) return;
     if (!m_reapplyOnActivation) m_pendingShowCommand = -1;
-    if (IsMinimiseCommand(command) && !::IsIconic(window)) ::ShowWindow(window, command);
-    else if (command == SW_HIDE && ::IsWindowVisible(window)) ::ShowWindow(window, SW_HIDE);
-    else if (command == SW_MAXIMIZE && !::IsZoomed(window)) ::ShowWindow(window, command);
+    if (IsMinimiseCommand(command) && !::IsIconic(window))
+        ::ShowWindow(window, command);
+    else if (command == SW_HIDE && ::IsWindowVisible(window))
+        ::ShowWindow(window, SW_HIDE);
+    else if (command == SW_MAXIMIZE && !::IsZoomed(window))
+        ::ShowWindow(window, command);
 }
 
 void ShowStateKeeper::OnFirstActivation(HWND window) {

@@ -57,7 +57,8 @@ const std::string kUsage =
 }  // namespace
 
 TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
-    WriteFile(Path("run.dat"), sample::EncodeHeader(ExampleHeader()) + sample::EncodeRecord(250, 1, {{5, 812}, {6, -47}}));
+    WriteFile(Path("run.dat"),
+              sample::EncodeHeader(ExampleHeader()) + sample::EncodeRecord(250, 1, {{5, 812}, {6, -47}}));
     const Result r = Run({"run.dat", "run.txt", "0", "100"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Summary(1, 24));
@@ -65,10 +66,12 @@ TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
     const std::string type = IsQuantity() ? "Physical quantity" : "Wavelength";
     const std::string values = IsQuantity() ? "250\t1\t5\t6" : "250\t1\t812\t-47";
     EXPECT_EQ(ReadFile(Path("run.txt")),
-              "## Demo run 7\r\n## Type   :   " + type + "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
-              "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
-              "## Time   :   Thu Jan 15 08:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
-              "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" + values + "\r\n");
+              "## Demo run 7\r\n## Type   :   " + type +
+                  "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
+                  "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
+                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
+                  "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" +
+                  values + "\r\n");
 }
 
 TEST_F(Converter, GeneratedRecordingConvertsEveryRecord) {
@@ -94,12 +97,11 @@ TEST_F(Converter, WrongHeaderGivesItsMessageAndLeavesAnEmptyTextFile) {
         int major, minor, status;
         std::string message;
     };
-    for (const Case& c :
-         {Case{"KXEL", 1, 2, 4, "Input file format error. [KVEL]:[KXEL]\n"},
-          Case{std::string("AB\nC\0", 5), 1, 2, 4, "Input file format error. [KVEL]:[AB\nC]\n"},
-          Case{"XXXX", 1, 3, 4, "Input file format error. [KVEL]:[XXXX]\n"},
-          Case{"KVEL", 1, 3, 5, "Input file Version  format error, need version: 1.2\n"},
-          Case{"KVEL", 2, 2, 5, "Input file Version  format error, need version: 1.2\n"}}) {
+    for (const Case& c : {Case{"KXEL", 1, 2, 4, "Input file format error. [KVEL]:[KXEL]\n"},
+                          Case{std::string("AB\nC\0", 5), 1, 2, 4, "Input file format error. [KVEL]:[AB\nC]\n"},
+                          Case{"XXXX", 1, 3, 4, "Input file format error. [KVEL]:[XXXX]\n"},
+                          Case{"KVEL", 1, 3, 5, "Input file Version  format error, need version: 1.2\n"},
+                          Case{"KVEL", 2, 2, 5, "Input file Version  format error, need version: 1.2\n"}}) {
         sample::HeaderFields header = ExampleHeader();
         header.magic = c.magic;
         header.versionMajor = static_cast<std::uint8_t>(c.major);
@@ -137,11 +139,11 @@ TEST_F(Converter, StartLineAndLineCount) {
         int first, count;  // first converted record (1-based) and how many
     };
     WriteFile(Path("ten.dat"), TenRecords());
-    for (const Case& c : {Case{{"3", "4"}, 4, 4}, Case{{}, 1, 10}, Case{{"3"}, 4, 7}, Case{{"10", "5"}, 0, 0},
-                          Case{{"25", "0"}, 0, 0}, Case{{"-2", "3"}, 1, 3}, Case{{"2", "0"}, 3, 8},
-                          Case{{"2", "-7"}, 3, 8}, Case{{"8", "100"}, 9, 2}, Case{{"abc", "2"}, 1, 2},
-                          Case{{"12abc"}, 0, 0}, Case{{" 4x", "2y"}, 5, 2}, Case{{"99999999999", "1"}, 0, 0},
-                          Case{{"0", "99999999999"}, 1, 10}, Case{{"-99999999999", "-99999999999"}, 1, 10}}) {
+    for (const Case& c :
+         {Case{{"3", "4"}, 4, 4}, Case{{}, 1, 10}, Case{{"3"}, 4, 7}, Case{{"10", "5"}, 0, 0}, Case{{"25", "0"}, 0, 0},
+          Case{{"-2", "3"}, 1, 3}, Case{{"2", "0"}, 3, 8}, Case{{"2", "-7"}, 3, 8}, Case{{"8", "100"}, 9, 2},
+          Case{{"abc", "2"}, 1, 2}, Case{{"12abc"}, 0, 0}, Case{{" 4x", "2y"}, 5, 2}, Case{{"99999999999", "1"}, 0, 0},
+          Case{{"0", "99999999999"}, 1, 10}, Case{{"-99999999999", "-99999999999"}, 1, 10}}) {
         std::vector<std::string> args = {"ten.dat", "ten.txt"};
         args.insert(args.end(), c.range.begin(), c.range.end());
         const Result r = Run(args);
@@ -188,7 +190,9 @@ TEST_F(Converter, WidestRecordsWithFullFieldsAndExtremeValues) {
     header.sn = std::string("S\nN") + std::string(17, 's');  // an LF in a field is stored as CR LF too
     header.channelCountByte = 127;
     std::vector<sample::ChannelPair> pairs;
-    for (int i = 0; i < 192; ++i) header.channels.push_back({static_cast<std::uint8_t>(i + 129), std::string(11, static_cast<char>('a' + i % 26))});
+    for (int i = 0; i < 192; ++i)
+        header.channels.push_back(
+            {static_cast<std::uint8_t>(i + 129), std::string(11, static_cast<char>('a' + i % 26))});
     for (int i = 0; i < 127; ++i) pairs.push_back({INT32_MAX - i, i % 2 ? INT32_MAX : INT32_MIN});
     WriteFile(Path("wide.dat"), sample::EncodeHeader(header) + sample::EncodeRecord(INT32_MIN, INT32_MAX, pairs));
     const Result r = Run({"wide.dat", "wide.txt"});
@@ -197,8 +201,9 @@ TEST_F(Converter, WidestRecordsWithFullFieldsAndExtremeValues) {
     EXPECT_EQ(text.rfind("## " + std::string(30, 'T') + "\r\n", 0), 0u);
     EXPECT_NE(text.find("## SN     :   S\r\nN" + std::string(17, 's') + "\r\n"), std::string::npos);
     EXPECT_NE(text.find("# Column03= ID: 129, SN: aaaaaaaaaaa\r\n"), std::string::npos);
-    EXPECT_NE(text.find("# Column129= ID: 255, SN: " + std::string(11, static_cast<char>('a' + 126 % 26)) + "\r\n*End*\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("# Column129= ID: 255, SN: " + std::string(11, static_cast<char>('a' + 126 % 26)) + "\r\n*End*\r\n"),
+        std::string::npos);
     const std::vector<std::string> lines = RecordLines(text);
     ASSERT_EQ(lines.size(), 1u);
     std::string expected = "-2147483648\t2147483647";
@@ -235,8 +240,8 @@ TEST_F(Converter, NegativeChannelCountWritesTheHeaderBlockAndStops) {
 }
 
 TEST_F(Converter, WrongArgumentCountPrintsUsageAndTouchesNothing) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"a.dat"}, {"a.dat", "a.txt", "1", "2", "3"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"a.dat"}, {"a.dat", "a.txt", "1", "2", "3"}}) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, kUsage);
@@ -347,7 +352,8 @@ TEST_F(Converter, CountsBeyond32Bits) {
         for (int i = 0; i < 256; ++i) chunk += sample::EncodeRecord(i, i, std::vector<sample::ChannelPair>(127));
         std::FILE* f = std::fopen(Path("pipe.dat").c_str(), "wb");
         bool ok = f && std::fwrite(sample::EncodeHeader(header).data(), 1, 2412, f) == 2412;
-        for (int i = 0; ok && i < kRecords / 256; ++i) ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
+        for (int i = 0; ok && i < kRecords / 256; ++i)
+            ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
         ok = ok && std::fwrite(chunk.data(), 1, (kRecords % 256) * 1024, f) == (kRecords % 256) * 1024;
         _exit(ok && std::fclose(f) == 0 ? 0 : 1);
     }

@@ -52,9 +52,11 @@ bool SameAsReference(const lambrec::RecordLineWriter& writer, int records, int c
     }
     const char* end = writer.write(line.data(), bytes.data(), static_cast<std::size_t>(records), channels, 4);
     const std::size_t n = static_cast<std::size_t>(end - line.data());
-    if (n == static_cast<std::size_t>(e - expected.data()) && std::memcmp(line.data(), expected.data(), n) == 0) return true;
+    if (n == static_cast<std::size_t>(e - expected.data()) && std::memcmp(line.data(), expected.data(), n) == 0)
+        return true;
     std::printf("%.*s: differs from std::to_chars:\n%.*s\nwritten:\n%.*s\n", static_cast<int>(writer.name.size()),
-                writer.name.data(), static_cast<int>(e - expected.data()), expected.data(), static_cast<int>(n), line.data());
+                writer.name.data(), static_cast<int>(e - expected.data()), expected.data(), static_cast<int>(n),
+                line.data());
     return false;
 }
 

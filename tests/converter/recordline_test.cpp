@@ -128,8 +128,8 @@ TEST_P(RecordLine, BoundaryValuesInEveryPosition) {
 // value-by-value ways of writing are taken.
 TEST_P(RecordLine, RandomLinesOfEveryChannelCount) {
     std::mt19937 random(20261222);
-    constexpr std::int64_t kPowers[11] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-                                          10000000000};
+    constexpr std::int64_t kPowers[11] = {1,       10,       100,       1000,       10000,      100000,
+                                          1000000, 10000000, 100000000, 1000000000, 10000000000};
     auto magnitude = [&](int digits) {
         const std::int64_t low = digits == 1 ? 0 : kPowers[digits - 1];
         const std::int64_t high = std::min<std::int64_t>(kPowers[digits] - 1, INT32_MAX);
@@ -150,10 +150,14 @@ TEST_P(RecordLine, RandomLinesOfEveryChannelCount) {
                         groupNegative = random() % 2 != 0;
                     }
                     switch (style) {
-                    case 0: return lineNegative ? -magnitude(lineDigits) : magnitude(lineDigits);
-                    case 1: return groupNegative ? -magnitude(groupDigits) : magnitude(groupDigits);
-                    case 2: return random() % 2 ? -magnitude(anyDigits()) : magnitude(anyDigits());
-                    default: return any();
+                    case 0:
+                        return lineNegative ? -magnitude(lineDigits) : magnitude(lineDigits);
+                    case 1:
+                        return groupNegative ? -magnitude(groupDigits) : magnitude(groupDigits);
+                    case 2:
+                        return random() % 2 ? -magnitude(anyDigits()) : magnitude(anyDigits());
+                    default:
+                        return any();
                     }
                 };
                 Values v{any(), any(), {}};

@@ -108,8 +108,8 @@ Outcome Threaded(Recording& r, int channels, RecordRange range, int workers) {
 void ExpectSame(const Outcome& threaded, const Outcome& reference, const std::string& what) {
     EXPECT_EQ(threaded.result.end, reference.result.end) << what;
     EXPECT_EQ(threaded.result.lines, reference.result.lines) << what;
-    EXPECT_TRUE(threaded.text == reference.text) << what << ": " << threaded.text.size() << " bytes against "
-                                                 << reference.text.size();
+    EXPECT_TRUE(threaded.text == reference.text)
+        << what << ": " << threaded.text.size() << " bytes against " << reference.text.size();
 }
 
 std::string SampleWithTail(int channels, std::int64_t records) {
@@ -125,13 +125,13 @@ TEST(RecordPipeline, SameTextAsOneThreadForEveryShapeAndRange) {
         std::int64_t records;
     };
     // Several blocks for each shape, and a block's worth plus or minus one.
-    for (const Shape shape : {Shape{0, 300000}, Shape{1, 140000}, Shape{3, 100000}, Shape{16, 20000},
-                              Shape{127, 3000}, Shape{16, 7710}, Shape{16, 7711}, Shape{2, 0}}) {
+    for (const Shape shape : {Shape{0, 300000}, Shape{1, 140000}, Shape{3, 100000}, Shape{16, 20000}, Shape{127, 3000},
+                              Shape{16, 7710}, Shape{16, 7711}, Shape{2, 0}}) {
         const std::string bytes = SampleWithTail(shape.channels, shape.records);
         const std::int32_t n = static_cast<std::int32_t>(shape.records);
-        for (const RecordRange range : {RecordRange{0, 0}, RecordRange{3, 4}, RecordRange{-2, -1},
-                                        RecordRange{n / 3, n / 2}, RecordRange{n, 0}, RecordRange{n + 5, 3},
-                                        RecordRange{1, n + 9}}) {
+        for (const RecordRange range :
+             {RecordRange{0, 0}, RecordRange{3, 4}, RecordRange{-2, -1}, RecordRange{n / 3, n / 2}, RecordRange{n, 0},
+              RecordRange{n + 5, 3}, RecordRange{1, n + 9}}) {
             Recording one(bytes, bytes.size());
             const Outcome reference = OneThread(one, shape.channels, range);
             for (int workers : {1, 2, 4}) {
@@ -148,8 +148,8 @@ TEST(RecordPipeline, SameTextAsOneThreadForEveryShapeAndRange) {
 // order, and nothing after.
 TEST(RecordPipeline, ReadFailureKeepsWhatWasReadBefore) {
     const std::string bytes = SampleWithTail(16, 30000);
-    for (std::size_t failAt : {kHeader, kHeader + 1, kHeader + 136 * 7710, kHeader + 136 * 7710 + 77,
-                               kHeader + 136 * 22222 + 135}) {
+    for (std::size_t failAt :
+         {kHeader, kHeader + 1, kHeader + 136 * 7710, kHeader + 136 * 7710 + 77, kHeader + 136 * 22222 + 135}) {
         Recording one(bytes, bytes.size(), 0, failAt), r(bytes, bytes.size(), 0, failAt);
         const Outcome reference = OneThread(one, 16, {});
         EXPECT_EQ(reference.result.end, RecordLoopEnd::kReadFailed);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -31,7 +31,7 @@ std::string Block(const sample::HeaderFields& header, std::string_view type = "W
 struct WriteLog {
     struct Write {
         std::size_t size;
-        std::size_t offset;    // in the file
+        std::size_t offset;  // in the file
         std::uintptr_t address;
     };
     std::vector<Write> writes;
@@ -100,11 +100,10 @@ TEST_F(Writer, TimeTextInLocalTimeWithTwoDigitDay) {
         std::int32_t t;
         const char* text;
     };
-    for (const Case& c : {Case{0, "Thu Jan 01 08:00:00 1970\n"}, Case{-1, "Thu Jan 01 07:59:59 1970\n"},
-                          Case{-28801, "Wed Dec 31 23:59:59 1969\n"},
-                          Case{INT32_MIN, "Sat Dec 14 04:45:52 1901\n"},
-                          Case{INT32_MAX, "Tue Jan 19 11:14:07 2038\n"},
-                          Case{951753600, "Tue Feb 29 00:00:00 2000\n"}}) {
+    for (const Case& c :
+         {Case{0, "Thu Jan 01 08:00:00 1970\n"}, Case{-1, "Thu Jan 01 07:59:59 1970\n"},
+          Case{-28801, "Wed Dec 31 23:59:59 1969\n"}, Case{INT32_MIN, "Sat Dec 14 04:45:52 1901\n"},
+          Case{INT32_MAX, "Tue Jan 19 11:14:07 2038\n"}, Case{951753600, "Tue Feb 29 00:00:00 2000\n"}}) {
         EXPECT_EQ(lambrec::TimeText(c.t), c.text) << c.t;
     }
 }

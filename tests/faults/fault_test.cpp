@@ -50,7 +50,6 @@ std::string Partner() {
     return (p.parent_path() / ((IsQuantity() ? "lambrec" : "quanrec") + ext)).string();
 }
 
-
 std::string Sample(int channels, std::int64_t records, std::uint64_t seed = 7) {
     return sample::SampleBytes({.seed = seed, .channels = channels, .records = records});
 }
@@ -425,11 +424,11 @@ TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
     };
     std::vector<Case> cases = {
         {"ten.dat", Path("ten.dat").string(), ""},
-        {"ten.dat", "sub/up/ten.dat", ""},                 // through a linked folder
+        {"ten.dat", "sub/up/ten.dat", ""},  // through a linked folder
         {"ten.dat", "two.dat", ""},
-        {"two.dat", "ten.dat", ""},                        // the data file is the link
+        {"two.dat", "ten.dat", ""},  // the data file is the link
         {"hard.dat", "ten.dat", ""},
-        {"../ten.dat", "../hard.dat", "sub"},              // relative to another working folder
+        {"../ten.dat", "../hard.dat", "sub"},  // relative to another working folder
         {"../ten.dat", "up/ten.dat", "sub"},
     };
     if (!UnderWine()) cases.push_back({"ten.dat", "/" + Path("ten.dat").string(), ""});  // on Windows a server name
@@ -445,7 +444,8 @@ TEST_F(Faults, DataFileSpelledAsTheTextFileIsRefused) {
         o.cwd = c.cwd.empty() ? dir_ : dir_ / c.cwd;
         const Result r = Run({c.dataFile, c.textFile, "0", "0"}, o);
         EXPECT_EQ(r.status, 3) << c.dataFile << " as " << c.textFile;
-        EXPECT_EQ(r.out, "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
+        EXPECT_EQ(r.out,
+                  "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
         EXPECT_EQ(ReadFile(Path("ten.dat")), data) << c.dataFile << " as " << c.textFile;
     }
 }
@@ -477,13 +477,14 @@ TEST_F(Faults, DataFileWithALongPathAsTheTextFileIsRefused) {
         struct Case {
             std::string dataFile, textFile;
         };
-        std::vector<Case> cases = {{absolute, absolute}, {relative.string(), absolute}, {absolute, relative.string()},
-                                   {absolute, link}};
+        std::vector<Case> cases = {
+            {absolute, absolute}, {relative.string(), absolute}, {absolute, relative.string()}, {absolute, link}};
         if (UnderWine()) cases.push_back({absolute, "\\\\?\\" + absolute});
         for (const Case& c : cases) {
             const Result r = Run({c.dataFile, c.textFile, "0", "0"});
             EXPECT_EQ(r.status, 3) << length << ": " << c.dataFile << " as " << c.textFile;
-            EXPECT_EQ(r.out, "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
+            EXPECT_EQ(r.out,
+                      "Can not open '" + c.textFile + "' to write data: it is the data file '" + c.dataFile + "'.\n");
             EXPECT_TRUE(ReadFile(dir_ / relative) == data) << length << ": " << c.dataFile << " as " << c.textFile;
         }
     }
@@ -529,7 +530,8 @@ TEST_F(Faults, DataFileThroughAnOverlayAsTheTextFileIsRefused) {
     ASSERT_EQ(stat(Path("merged/d.dat").c_str(), &merged), 0);
     ASSERT_EQ(upper.st_ino, merged.st_ino);
     ASSERT_NE(upper.st_dev, merged.st_dev);
-    for (const auto& [dataFile, textFile] : {std::pair{"upper/d.dat", "merged/d.dat"}, {"merged/d.dat", "upper/d.dat"}}) {
+    for (const auto& [dataFile, textFile] :
+         {std::pair{"upper/d.dat", "merged/d.dat"}, {"merged/d.dat", "upper/d.dat"}}) {
         const Result r = Run({dataFile, textFile, "0", "0"});
         EXPECT_EQ(r.status, 3) << dataFile << " as " << textFile;
         EXPECT_EQ(r.out, IsTheDataFile(textFile, dataFile));

@@ -19,11 +19,9 @@ TEST(CentredIconPosition, HalvesTheSpareRoomRoundingTowardZero) {
         int clientWidth, clientHeight, iconWidth, iconHeight, x, y;
     };
     const Case cases[] = {
-        {64, 64, 32, 32, 16, 16},
-        {65, 65, 32, 32, 17, 17},
-        {64, 65, 32, 48, 16, 9},
-        {30, 28, 32, 32, 0, -1},    // -1/2 and -3/2 truncate toward zero, not down
-        {0, 0, 32, 32, -15, -15},   // a client area smaller than the icon
+        {64, 64, 32, 32, 16, 16},    {65, 65, 32, 32, 17, 17},
+        {64, 65, 32, 48, 16, 9},     {30, 28, 32, 32, 0, -1},  // -1/2 and -3/2 truncate toward zero, not down
+        {0, 0, 32, 32, -15, -15},                              // a client area smaller than the icon
         {-10, 100, 16, 16, -12, 42},
     };
     for (const Case& c : cases) {
@@ -123,9 +121,9 @@ TEST(BrowseMode, ReadsTheModeTag) {
     EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode>"), BrowseMode::File);
     EXPECT_EQ(platform::ParseBrowseMode("<MFCEditBrowse_Mode>2</MFCEditBrowse_Mode>"), BrowseMode::Folder);
     // Mode 3, a button the program handles itself, has no use in this dialog.
-    for (const char* bad : {"", "<MFCEditBrowse_Mode>3</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>4</MFCEditBrowse_Mode>",
-                            "<MFCEditBrowse_Mode>12</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode",
-                            "<Other_Mode>1</Other_Mode>"})
+    for (const char* bad : {"", "<MFCEditBrowse_Mode>3</MFCEditBrowse_Mode>",
+                            "<MFCEditBrowse_Mode>4</MFCEditBrowse_Mode>", "<MFCEditBrowse_Mode>12</MFCEditBrowse_Mode>",
+                            "<MFCEditBrowse_Mode>1</MFCEditBrowse_Mode", "<Other_Mode>1</Other_Mode>"})
         EXPECT_FALSE(platform::ParseBrowseMode(bad)) << bad;
 }
 

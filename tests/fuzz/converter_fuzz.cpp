@@ -157,8 +157,8 @@ Expected Model(const unsigned char* data, std::size_t size, std::int32_t start, 
         for (int i = 0; i < channels; ++i) e.text += Format("\t%d", I32(r + 8 + 8 * i + (quantity ? 0 : 4)));
         e.text += "\r\n";
     }
-    e.messages = Format("%s\nLine: %lld, Byte: %lld\n", title, converted,
-                        converted * static_cast<long long>(recordSize));
+    e.messages =
+        Format("%s\nLine: %lld, Byte: %lld\n", title, converted, converted * static_cast<long long>(recordSize));
     return e;
 }
 
@@ -176,7 +176,8 @@ std::string TakeText(const std::uint8_t*& p, const std::uint8_t* end) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("TZ", "CST-8", 1);
     tzset();
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const char* base =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
     std::string pattern = std::string(base) + "/converter-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("converter_fuzz: mkdtemp");
@@ -213,9 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     char* messageBytes = nullptr;
     std::size_t messageSize = 0;
     std::FILE* messages = open_memstream(&messageBytes, &messageSize);
-    const int status = lambrec::RunConverter(static_cast<int>(argv.size() - 1), argv.data(),
-                                             quantity ? lambrec::kQuantityProgram : lambrec::kWavelengthProgram,
-                                             messages);
+    const int status =
+        lambrec::RunConverter(static_cast<int>(argv.size() - 1), argv.data(),
+                              quantity ? lambrec::kQuantityProgram : lambrec::kWavelengthProgram, messages);
     std::fclose(messages);
     const std::string printed(messageBytes, messageSize);
     std::free(messageBytes);

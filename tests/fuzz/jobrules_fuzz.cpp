@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string current = tessaro::FileIdentity(folder, "C:\\", kIsLead);
     const std::string identity = tessaro::FileIdentity(source, current, kIsLead);
     if (tessaro::FileIdentity(identity, current, kIsLead) != identity) Fail("identity of an identity", identity);
-    if (tessaro::NameSameFile(source, start, current, kIsLead) != tessaro::NameSameFile(start, source, current, kIsLead))
+    if (tessaro::NameSameFile(source, start, current, kIsLead) !=
+        tessaro::NameSameFile(start, source, current, kIsLead))
         Fail("sameness one way only", source + "|" + start);
     const std::string sourceFolder = tessaro::SourceFolder(source, kIsLead);
     if (!sourceFolder.empty() && (!source.starts_with(sourceFolder) || sourceFolder.size() >= source.size() ||
@@ -105,10 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const tessaro::LineRangeCheck check = tessaro::CheckLineRange(start, count);
     const long long s = ModelNumber(start), c = ModelNumber(count);
     const bool accept = s == 0 || c > s || (s == INT32_MAX && c == INT32_MAX);
-    if (check.accepted != accept) Fail(accept ? "range wrongly rejected" : "range wrongly accepted", start + "|" + count);
+    if (check.accepted != accept)
+        Fail(accept ? "range wrongly rejected" : "range wrongly accepted", start + "|" + count);
     if (!check.accepted) {
         if (check.replacement != std::to_string(s == INT32_MAX ? s : s + 1)) Fail("replacement", check.replacement);
-        if (!tessaro::CheckLineRange(start, check.replacement).accepted) Fail("replacement rejected", check.replacement);
+        if (!tessaro::CheckLineRange(start, check.replacement).accepted)
+            Fail("replacement rejected", check.replacement);
     }
 
     // Quoting: each text alone, and the four joined as a converter's arguments.

@@ -50,10 +50,10 @@ std::vector<std::string> ConverterSeeds() {
     seeds.push_back(Seed(2, " 4x", "-99999999999", Sample(0, 9, 4)));
     seeds.push_back(Seed(2, "99999999999", "1", Sample(1, 3, 5)));
     seeds.push_back(Seed(0, "", "", Sample(5, 4, 6).substr(0, 2412 + 48 * 2 + 20)));  // trailing piece
-    seeds.push_back(Seed(0, "", "", example.substr(0, 100)));                          // incomplete header
+    seeds.push_back(Seed(0, "", "", example.substr(0, 100)));                         // incomplete header
 
-    for (auto [magic, major, minor] : {std::tuple<const char*, int, int>{"KXEL", 1, 2}, {"KV\nL", 1, 2},
-                                       {"KVEL", 1, 3}, {"KVEL", 2, 2}}) {
+    for (auto [magic, major, minor] :
+         {std::tuple<const char*, int, int>{"KXEL", 1, 2}, {"KV\nL", 1, 2}, {"KVEL", 1, 3}, {"KVEL", 2, 2}}) {
         sample::HeaderFields header = Example();
         header.magic = magic;
         header.versionMajor = static_cast<std::uint8_t>(major);

@@ -153,11 +153,11 @@ TEST(SplitArguments, FollowsTheRuntimeParser) {
         {"\"\"", {""}},
         {"a \"\" b", {"a", "", "b"}},
         {"\"a b\"c d", {"a bc", "d"}},
-        {"a\\\\b\\", {"a\\\\b\\"}},           // no quote follows: literal
-        {"\\\"a", {"\"a"}},                    // 1 backslash + quote
-        {"\\\\\"a b\"", {"\\a b"}},            // 2 backslashes + quote
-        {"\\\\\\\"a", {"\\\"a"}},              // 3 backslashes + quote
-        {"\"a\"\"b\" c", {"a\"b", "c"}},       // "" inside quotes
+        {"a\\\\b\\", {"a\\\\b\\"}},       // no quote follows: literal
+        {"\\\"a", {"\"a"}},               // 1 backslash + quote
+        {"\\\\\"a b\"", {"\\a b"}},       // 2 backslashes + quote
+        {"\\\\\\\"a", {"\\\"a"}},         // 3 backslashes + quote
+        {"\"a\"\"b\" c", {"a\"b", "c"}},  // "" inside quotes
         {"\"D:\\" + kJo + "\" x", {"D:\\" + kJo, "x"}},
         {kJi + "\" b\"", {kJi + " b"}},
     };
@@ -227,8 +227,8 @@ TEST(QuoteArgument, SurvivesTheParser) {
     }
     // Four at a time, as a converter receives them.
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::vector<std::string> four = {texts[i], texts[(i + 1) % texts.size()],
-                                               texts[(i + 5) % texts.size()], texts[(i + 11) % texts.size()]};
+        const std::vector<std::string> four = {texts[i], texts[(i + 1) % texts.size()], texts[(i + 5) % texts.size()],
+                                               texts[(i + 11) % texts.size()]};
         SCOPED_TRACE("first text '" + four[0] + "'");
         EXPECT_EQ(SplitArguments(ConverterArguments(four[0], four[1], four[2], four[3], kCp936), kCp936), four);
     }
@@ -327,64 +327,88 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         {q, {true, 0, false, false}, ""},
         {w, {true, 0, false, false}, ""},
         // "物理量转换失败! quanrec.exe 无法打开数据原文件, 退出状态 2:\n"
-        {q, {true, 2, false, false},
+        {q,
+         {true, 2, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xce\xde\xb7\xa8\xb4\xf2\xbf\xaa"
-         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 2:\n" + data},
-        // "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 3:\n"
-        {q, {true, 3, false, false},
+         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 2:\n" +
+             data},
+        // "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件),
+        // 退出状态 3:\n"
+        {q,
+         {true, 3, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xce\xde\xb7\xa8\xd0\xb4\xc8\xeb"
          "\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe (\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda"
          "\xbb\xf2\xd6\xbb\xb6\xc1, \xd5\xfd\xb1\xbb\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xca\xb9\xd3\xc3, "
          "\xbb\xf2\xbe\xcd\xca\xc7\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe), "
-         "\xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 3:\n" + text},
+         "\xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 3:\n" +
+             text},
         // "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n"
-        {q, {true, 4, false, false},
+        {q,
+         {true, 4, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xca\xfd\xbe\xdd\xd4\xad\xce\xc4"
          "\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe, \xbb\xf2\xcd\xa8\xb5\xc0\xca\xfd"
-         "\xce\xaa\xb8\xba, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 4:\n" + data},
+         "\xce\xaa\xb8\xba, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 4:\n" +
+             data},
         // "物理量转换失败! quanrec.exe 数据原文件的格式版本不是 1.2, 退出状态 5:\n"
-        {q, {true, 5, false, false},
+        {q,
+         {true, 5, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xca\xfd\xbe\xdd\xd4\xad\xce\xc4"
          "\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe\xb2\xbb\xca\xc7 1.2, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 5:\n" +
              data},
         // "波长转换失败! lambrec.exe 写入波长文本文件失败 (例如磁盘已满), 退出状态 6:\n"
-        {w, {true, 6, false, false},
+        {w,
+         {true, 6, false, false},
          "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! lambrec.exe \xd0\xb4\xc8\xeb\xb2\xa8\xb3\xa4\xce\xc4\xb1"
          "\xbe\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4\xc5\xc5\xcc\xd2\xd1\xc2\xfa), "
-         "\xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 6:\n" + text},
+         "\xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 6:\n" +
+             text},
         // "波长转换失败! lambrec.exe 读取数据原文件失败, 退出状态 7:\n"
-        {w, {true, 7, false, false},
+        {w,
+         {true, 7, false, false},
          "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! lambrec.exe \xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce"
-         "\xc4\xbc\xfe\xca\xa7\xb0\xdc, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 7:\n" + data},
+         "\xc4\xbc\xfe\xca\xa7\xb0\xdc, \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 7:\n" +
+             data},
         // "波长转换失败! lambrec.exe 退出状态 3221225477, 波长文本文件未完成:\n"
-        {w, {true, 0xC0000005ul, false, false},
+        {w,
+         {true, 0xC0000005ul, false, false},
          "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! lambrec.exe \xcd\xcb\xb3\xf6\xd7\xb4\xcc\xac 3221225477, "
-         "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xcd\xea\xb3\xc9:\n" + text},
+         "\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xcd\xea\xb3\xc9:\n" +
+             text},
         // "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n"
-        {q, {false, 0, false, false},
+        {q,
+         {false, 0, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! quanrec.exe \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, "
-         "\xce\xb4\xc9\xfa\xb3\xc9\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" + text},
+         "\xce\xb4\xc9\xfa\xb3\xc9\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" +
+             text},
         // "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件:\n", whatever status it was ended with.
-        {w, {true, 1, true, false, true},
+        {w,
+         {true, 1, true, false, true},
          "\xb2\xa8\xb3\xa4\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! lambrec.exe \xd2\xd1\xb1\xbb\xd3\xc3\xbb\xa7\xcd"
          "\xa3\xd6\xb9, \xd2\xd1\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe"
-         "\xce\xc4\xbc\xfe:\n" + text},
+         "\xce\xc4\xbc\xfe:\n" +
+             text},
         // "... 已被用户停止, 未能删除不完整的物理量文本文件:\n" when the file could not be removed.
-        {q, {true, 1, true, false, false},
+        {q,
+         {true, 1, true, false, false},
          "\xce\xef\xc0\xed\xc1\xbf\xd7\xaa\xbb\xbb\xd2\xd1\xcd\xa3\xd6\xb9! quanrec.exe \xd2\xd1\xb1\xbb\xd3\xc3"
          "\xbb\xa7\xcd\xa3\xd6\xb9, \xce\xb4\xc4\xdc\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xce\xef\xc0"
-         "\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" + text},
+         "\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n" +
+             text},
         // "波长未转换任何数据! lambrec.exe 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file: the
         // text file holds its header block alone.
-        {w, {true, 0, false, false, false, 40},
+        {w,
+         {true, 0, false, false, false, 40},
          "\xb2\xa8\xb3\xa4\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! lambrec.exe \xd7\xaa\xbb"
          "\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 40, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3"
-         "\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc:\n" + data},
+         "\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc:\n" +
+             data},
         // "物理量未转换任何数据! quanrec.exe 写出的物理量文本文件为空, 数据原文件短于文件头:\n"
-        {q, {true, 0, false, true},
+        {q,
+         {true, 0, false, true},
          "\xce\xef\xc0\xed\xc1\xbf\xce\xb4\xd7\xaa\xbb\xbb\xc8\xce\xba\xce\xca\xfd\xbe\xdd! quanrec.exe \xd0\xb4\xb3"
          "\xf6\xb5\xc4\xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xaa\xbf\xd5, \xca\xfd\xbe\xdd\xd4"
-         "\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7:\n" + data},
+         "\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7:\n" +
+             data},
     };
     for (const Case& c : cases) {
         const ConverterOutcome& o = c.outcome;

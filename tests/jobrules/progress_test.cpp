@@ -43,9 +43,11 @@ TEST(RecordsToConvert, FollowFromSizeChannelsAndRange) {
 // A text file as the converter writes it: the header block, then records
 // whose counter starts at firstCounter.
 std::string TextFile(int channels, int records, int firstCounter = 0) {
-    std::string text = "## Title\n## Type   :   Wavelength\n## Version:   1.2\n## Company:   C\n## IDN    :   I\n"
-                       "## SN     :   S\n## Count  :   " + std::to_string(channels) +
-                       "\n## Time   :   Thu Jan 15 08:00:00 2015\n# Column01= Record Time\n# Column02= Counter\n";
+    std::string text =
+        "## Title\n## Type   :   Wavelength\n## Version:   1.2\n## Company:   C\n## IDN    :   I\n"
+        "## SN     :   S\n## Count  :   " +
+        std::to_string(channels) +
+        "\n## Time   :   Thu Jan 15 08:00:00 2015\n# Column01= Record Time\n# Column02= Counter\n";
     for (int i = 0; i < channels; ++i) text += "# Column0" + std::to_string(i + 3) + "= ID: 1, SN: X\r\n";
     text += "*End*\r\n";
     for (int r = 0; r < records; ++r) {
@@ -79,7 +81,7 @@ TEST(EstimateLines, CountsASmallFileAndExtrapolatesALargeOne) {
     EXPECT_GE(behind, 200000.0 * 0.97);
 
     EXPECT_EQ(EstimateLines(0, ""), 0u);
-    EXPECT_EQ(RecordLines(5, 4), 0u);  // still in the header block
+    EXPECT_EQ(RecordLines(5, 4), 0u);    // still in the header block
     EXPECT_EQ(RecordLines(20, -3), 9u);  // a negative count has no column lines
 }
 
@@ -95,7 +97,7 @@ TEST(PercentDone, StaysBelowAHundredWhileRunning) {
 TEST(RunningCaption, BeginsWithTheFigure) {
     // The caption's Chinese words as code page 936 bytes.
     const std::string caption = "Orvia \xca\xfd\xbe\xdd\xd7\xaa\xbb\xbb (Ver: 1.2)";  // Orvia 数据转换 (Ver: 1.2)
-    const std::string written = "\xd2\xd1\xd0\xb4 ";                                     // "已写 "
+    const std::string written = "\xd2\xd1\xd0\xb4 ";                                  // "已写 "
     struct Case {
         JobProgress progress;
         std::string expected;

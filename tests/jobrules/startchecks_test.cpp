@@ -37,12 +37,26 @@ TEST(NamesDevice, KnowsTheNamesKeptForDevices) {
         bool device;
     };
     const std::vector<Case> cases = {
-        {"CON", true},          {"con", true},           {"D:\\out\\nul.txt", true}, {"D:/x/Com1.dat", true},
-        {"lpt9", true},         {"AUX .dat", true},      {"D:CON", true},            {"\\\\.\\pipe\\x", true},
-        {"\\\\.\\CON", true},   {"CONOUT$", true},       {"com0", false},            {"COM10", false},
-        {"CONSOLE", false},     {"D:\\con\\run1.dat", false}, {"\\\\.\\D:\\con.dat", true},
-        {"\\\\.\\D:\\run1.dat", false}, {"\\\\.\\UNC\\srv\\share\\a", false}, {"\\\\?\\D:\\con", false},
-        {"D:\\data\\run1.dat", false}, {"", false},
+        {"CON", true},
+        {"con", true},
+        {"D:\\out\\nul.txt", true},
+        {"D:/x/Com1.dat", true},
+        {"lpt9", true},
+        {"AUX .dat", true},
+        {"D:CON", true},
+        {"\\\\.\\pipe\\x", true},
+        {"\\\\.\\CON", true},
+        {"CONOUT$", true},
+        {"com0", false},
+        {"COM10", false},
+        {"CONSOLE", false},
+        {"D:\\con\\run1.dat", false},
+        {"\\\\.\\D:\\con.dat", true},
+        {"\\\\.\\D:\\run1.dat", false},
+        {"\\\\.\\UNC\\srv\\share\\a", false},
+        {"\\\\?\\D:\\con", false},
+        {"D:\\data\\run1.dat", false},
+        {"", false},
         {"D:\\" + kJo + "CON", false},  // the name is 乗CON
     };
     for (const Case& c : cases) EXPECT_EQ(NamesDevice(c.path, IsCp936LeadByte), c.device) << c.path;
@@ -57,8 +71,10 @@ const std::string kSourceLabel = "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe";  //
 TEST(StartRefusals, BeginAlikeAndNameTheFieldThenTheFile) {
     const std::string file = "D:\\o\\run1wl.txt";
     const std::vector<std::string> withFile = {
-        SourceRefusal(SourceProblem::Missing, file),    SourceRefusal(SourceProblem::Unreadable, file),
-        SourceRefusal(SourceProblem::Folder, file),     SourceRefusal(SourceProblem::NotOnDisk, file),
+        SourceRefusal(SourceProblem::Missing, file),
+        SourceRefusal(SourceProblem::Unreadable, file),
+        SourceRefusal(SourceProblem::Folder, file),
+        SourceRefusal(SourceProblem::NotOnDisk, file),
     };
     for (const std::string& notice : withFile) {
         EXPECT_TRUE(notice.starts_with(kNotStarted)) << notice;

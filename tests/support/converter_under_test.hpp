@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,8 +64,8 @@ inline std::string ConsoleLines(const std::string& out) {
 
 // The success summary of a conversion of `lines` records of `bytes` bytes.
 inline std::string Summary(long long lines, long long bytes, bool quantity = IsQuantity()) {
-    return std::string(quantity ? "Physical quantity Convert" : "Wavelength Convert") + "\nLine: " +
-           std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
+    return std::string(quantity ? "Physical quantity Convert" : "Wavelength Convert") +
+           "\nLine: " + std::to_string(lines) + ", Byte: " + std::to_string(bytes) + "\n";
 }
 
 // The record lines of a text file, after its header block; a last line
@@ -137,7 +137,8 @@ public:
             if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);
             setenv("TZ", "CST-8", 1);
             signal(SIGPIPE, SIG_DFL);  // as a shell starts a program, whatever the test ignores
-            const int o = launch.output.empty() ? out[1] : open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int o =
+                launch.output.empty() ? out[1] : open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (o < 0 || dup2(o, 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
             if (launch.fileSizeLimit) {
                 signal(SIGXFSZ, SIG_IGN);

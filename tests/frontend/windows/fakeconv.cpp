@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     Append(log, line + "\n");
 
     const std::string ownDelay = Env("TESSARO_FAKE_DELAY_MS_" + upper);
-    const auto delay = static_cast<DWORD>(std::atoi((ownDelay.empty() ? Env("TESSARO_FAKE_DELAY_MS") : ownDelay).c_str()));
+    const auto delay =
+        static_cast<DWORD>(std::atoi((ownDelay.empty() ? Env("TESSARO_FAKE_DELAY_MS") : ownDelay).c_str()));
     const std::string copied = Env("TESSARO_FAKE_COPY");
     if (argc > 2 && !copied.empty()) {
         std::string text;

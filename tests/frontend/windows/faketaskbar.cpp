@@ -3,8 +3,8 @@
 // call that sets the taskbar button's progress appends one line to the file
 // that TESSARO_FAKE_TASKBAR_LOG names:
 //   init | state <flags> | value <done> <total>
-#include <windows.h>
 #include <shobjidl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <new>

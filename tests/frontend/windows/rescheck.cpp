@@ -25,7 +25,8 @@ void Expect(bool ok, const std::string& what) {
 std::string Narrow(const std::wstring& text) {
     std::string out;
     for (wchar_t c : text) {
-        if (c < 0x80) out += static_cast<char>(c);
+        if (c < 0x80)
+            out += static_cast<char>(c);
         else {
             char hex[12];
             std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(c));
@@ -131,7 +132,8 @@ const Control kControls[] = {
 };
 
 void CheckDialog(HMODULE module) {
-    const Resource dialog = Find(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(102), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    const Resource dialog =
+        Find(module, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(102), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     Expect(dialog.data != nullptr, "dialog 102 stored under language 1033");
     if (!dialog.data) return;
     Reader r(dialog.data, dialog.size);
@@ -180,14 +182,21 @@ void CheckDialog(HMODULE module) {
 }
 
 void CheckInitData(HMODULE module) {
-    const Resource init = Find(module, MAKEINTRESOURCEW(240), MAKEINTRESOURCEW(102), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    const Resource init =
+        Find(module, MAKEINTRESOURCEW(240), MAKEINTRESOURCEW(102), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     Expect(init.data != nullptr, "dialog init data 102");
     if (!init.data) return;
     std::vector<std::uint8_t> want;
     auto entry = [&](std::uint16_t id, char mode) {
         const std::string tag = std::string("<MFCEditBrowse_Mode>") + mode + "</MFCEditBrowse_Mode>";
-        const std::uint8_t head[8] = {static_cast<std::uint8_t>(id & 0xFF), static_cast<std::uint8_t>(id >> 8), 0x7C, 0x03,
-                                      static_cast<std::uint8_t>(tag.size()), 0, 0, 0};
+        const std::uint8_t head[8] = {static_cast<std::uint8_t>(id & 0xFF),
+                                      static_cast<std::uint8_t>(id >> 8),
+                                      0x7C,
+                                      0x03,
+                                      static_cast<std::uint8_t>(tag.size()),
+                                      0,
+                                      0,
+                                      0};
         want.insert(want.end(), head, head + 8);
         want.insert(want.end(), tag.begin(), tag.end());
     };
@@ -241,7 +250,8 @@ void CheckIcons(HMODULE module) {
 }
 
 void CheckManifest(HMODULE module) {
-    const Resource manifest = Find(module, MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    const Resource manifest =
+        Find(module, MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     Expect(manifest.data != nullptr, "manifest 1");
     if (!manifest.data) return;
     const std::string text(reinterpret_cast<const char*>(manifest.data), manifest.size);
@@ -254,8 +264,9 @@ void CheckManifest(HMODULE module) {
         const std::size_t end = text.find_first_of(" />", at + 1);
         elements.insert(text.substr(at + 1, end - at - 1));
     }
-    const std::set<std::string> want = {"assembly", "trustInfo", "security", "requestedPrivileges",
-                                        "requestedExecutionLevel", "application", "windowsSettings", "dpiAware"};
+    const std::set<std::string> want = {
+        "assembly",    "trustInfo",       "security", "requestedPrivileges", "requestedExecutionLevel",
+        "application", "windowsSettings", "dpiAware"};
     Expect(elements == want, "manifest declares nothing else (no dependency)");
 }
 
@@ -269,7 +280,8 @@ void CheckVersion(const char* path) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     if (VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length) && fixed) {
-        Expect(fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0x00000001, "fixed file version 1.0.0.1");
+        Expect(fixed->dwFileVersionMS == 0x00010000 && fixed->dwFileVersionLS == 0x00000001,
+               "fixed file version 1.0.0.1");
         Expect(fixed->dwProductVersionMS == 0x00010000 && fixed->dwProductVersionLS == 0x00000001,
                "fixed product version 1.0.0.1");
         Expect((fixed->dwFileFlags & fixed->dwFileFlagsMask) == 0, "no file flags");
@@ -283,7 +295,7 @@ void CheckVersion(const char* path) {
     else
         Expect(false, "translation entry");
     const std::pair<const char*, const char*> strings[] = {
-        {"FileVersion", "1.2.0.1"},       {"ProductVersion", "1.2.0.1"},      {"FileDescription", "Tessaro"},
+        {"FileVersion", "1.2.0.1"},      {"ProductVersion", "1.2.0.1"},       {"FileDescription", "Tessaro"},
         {"InternalName", "Tessaro.exe"}, {"OriginalFilename", "Tessaro.exe"}, {"CompanyName", "Orvia Instruments"},
     };
     auto value = [&](const char* name) {
@@ -294,7 +306,8 @@ void CheckVersion(const char* path) {
                    : std::string("(none)");
     };
     for (const auto& [name, want] : strings) Expect(value(name) == want, std::string(name) + " " + value(name));
-    Expect(value("LegalCopyright").find("Orvia Instruments") != std::string::npos, "LegalCopyright " + value("LegalCopyright"));
+    Expect(value("LegalCopyright").find("Orvia Instruments") != std::string::npos,
+           "LegalCopyright " + value("LegalCopyright"));
     Expect(value("ProductName") != "(none)" && !value("ProductName").empty(), "ProductName " + value("ProductName"));
 }
 

@@ -31,19 +31,17 @@ void Stage() {
     paths.spacedData = paths.stage + "\\data dir";
     paths.out = paths.stage + "\\out";
     paths.spacedOut = paths.stage + "\\out dir";
-    for (const std::string* folder : {&paths.app, &paths.work, &paths.data, &paths.spacedData, &paths.out, &paths.spacedOut})
+    for (const std::string* folder :
+         {&paths.app, &paths.work, &paths.data, &paths.spacedData, &paths.out, &paths.spacedOut})
         MakeFolder(*folder);
     for (const char* program : {"Tessaro.exe", "lambrec.exe", "quanrec.exe"})
         CopyInto(paths.kit + "\\" + program, paths.app + "\\" + program);
-    for (const char* decoy : kDecoys)
-        CopyInto(paths.kit + "\\trapprog.exe", paths.work + "\\" + decoy);
+    for (const char* decoy : kDecoys) CopyInto(paths.kit + "\\trapprog.exe", paths.work + "\\" + decoy);
     CopyInto(paths.kit + "\\run1.dat", paths.data + "\\run1.dat");
     CopyInto(paths.kit + "\\run1.dat", paths.spacedData + "\\run 1.dat");
 }
 
-Job Run1() {
-    return {paths.data + "\\run1.dat", paths.out + "\\run1pv.txt", paths.out + "\\run1wl.txt"};
-}
+Job Run1() { return {paths.data + "\\run1.dat", paths.out + "\\run1pv.txt", paths.out + "\\run1wl.txt"}; }
 
 void ExpectNoDecoyRan() {
     for (const char* decoy : kDecoys)
@@ -61,7 +59,7 @@ int DataLines(const std::string& text) {
     while (at < text.size()) {
         const std::size_t end = text.find("\r\n", at);
         if (end == std::string::npos) return -1;  // every line ends in CR LF
-        if (text.find('\t', at) < end) ++lines;  // record lines hold tabs, the header block none
+        if (text.find('\t', at) < end) ++lines;   // record lines hold tabs, the header block none
         at = end + 2;
     }
     return lines;
@@ -82,8 +80,9 @@ int CaptionPercent(const std::string& caption) {
 }
 
 std::string NothingConverted(bool quantity, int startLine, int records, const std::string& dataFile) {
-    return std::string(quantity ? "物理量未转换任何数据! quanrec.exe" : "波长未转换任何数据! lambrec.exe") + " 转换起始行为 " +
-           std::to_string(startLine) + ", 而数据原文件只有 " + std::to_string(records) + " 条记录:\n" + dataFile;
+    return std::string(quantity ? "物理量未转换任何数据! quanrec.exe" : "波长未转换任何数据! lambrec.exe") +
+           " 转换起始行为 " + std::to_string(startLine) + ", 而数据原文件只有 " + std::to_string(records) +
+           " 条记录:\n" + dataFile;
 }
 
 Session::Session(const std::string& exe, const std::string& arguments) : m_program(exe, paths.work, arguments) {
@@ -102,7 +101,8 @@ void Session::ExpectText(int id, const std::string& want, const std::string& wha
 
 void Session::Restore() {
     PostMessageA(m_dialog, WM_SYSCOMMAND, SC_RESTORE, 0);
-    Require(WaitUntil([&] { return !IsIconic(m_dialog) && IsWindowVisible(m_dialog); }, kShort), "the dialog is restored");
+    Require(WaitUntil([&] { return !IsIconic(m_dialog) && IsWindowVisible(m_dialog); }, kShort),
+            "the dialog is restored");
     SetForegroundWindow(m_dialog);
     Sleep(300);
 }
@@ -286,15 +286,17 @@ void WaitForSettledTree(HWND picker) {
     if (!tree) return;
     LRESULT last = -1;
     ULONGLONG since = GetTickCount64();
-    WaitUntil([&] {
-        DWORD_PTR caret = 0;
-        SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, SMTO_ABORTIFHUNG, 1000, &caret);
-        if (static_cast<LRESULT>(caret) != last) {
-            last = static_cast<LRESULT>(caret);
-            since = GetTickCount64();
-        }
-        return caret != 0 && GetTickCount64() - since >= 1000;
-    }, 10000);
+    WaitUntil(
+        [&] {
+            DWORD_PTR caret = 0;
+            SendMessageTimeoutA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0, SMTO_ABORTIFHUNG, 1000, &caret);
+            if (static_cast<LRESULT>(caret) != last) {
+                last = static_cast<LRESULT>(caret);
+                since = GetTickCount64();
+            }
+            return caret != 0 && GetTickCount64() - since >= 1000;
+        },
+        10000);
 }
 
 // Wine's folder picker loses its way in deep folders of the Unix file
@@ -401,8 +403,8 @@ HWND AskToStop(Session& s, const EndRequest& request) {
     return box;
 }
 
-void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity,
-                    const std::string& wavelength, const std::map<int, std::string>& fields) {
+void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity, const std::string& wavelength,
+                    const std::map<int, std::string>& fields) {
     Require(WaitUntil([&] { return ShowsProgress(s.Dialog()); }, kShort), request.what + ": the job runs");
     s.Answer(AskToStop(s, request), IDNO);
     Expect(s.NoBoxFor(700) && CountProcesses("quanrec.exe") == 1 && CountProcesses("lambrec.exe") == 1 &&
@@ -415,7 +417,8 @@ void StopRunningJob(Session& s, const EndRequest& request, const std::string& qu
     s.CheckBox(box, kQuantityStopped + quantity, "exclamation", "Tessaro", request.what + ": the quantity notice");
     s.Answer(box, IDOK);
     box = s.WaitForBox(kShort, request.what + ": the wavelength notice");
-    s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro", request.what + ": the wavelength notice");
+    s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro",
+               request.what + ": the wavelength notice");
     Expect(!FileExists(quantity) && !FileExists(wavelength), request.what + ": both incomplete text files are gone");
     s.Answer(box, IDOK);
     Expect(s.NoBoxFor(700), request.what + ": no more boxes");

@@ -42,9 +42,11 @@ inline const std::string kQuantityReadOnly = "转换未开始! 无法写入转�
 inline const std::string kWavelengthInUse = "转换未开始! 无法写入转换文件（波长） (正被其他程序使用):\n";
 inline const std::string kCreateFolders = "文件夹不存在! 是否创建以下文件夹:\n";
 inline const std::string kQuantityNotWritable =
-    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 3:\n";
+    "物理量转换失败! quanrec.exe 无法写入物理量文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), "
+    "退出状态 3:\n";
 inline const std::string kWavelengthNotWritable =
-    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 3:\n";
+    "波长转换失败! lambrec.exe 无法写入波长文本文件 (文件夹不存在或只读, 正被其他程序使用, 或就是数据原文件), 退出状态 "
+    "3:\n";
 inline const std::string kQuantityNotRecording =
     "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4:\n";
 inline const std::string kWavelengthNotRecording =
@@ -64,7 +66,7 @@ std::string NothingConverted(bool quantity, int startLine, int records, const st
 constexpr int kSource = 1001, kFolder = 1002, kStart = 1003, kCount = 1004, kQuantity = 1006, kWavelength = 1007;
 constexpr int kFields[] = {kSource, kFolder, kStart, kCount, kQuantity, kWavelength};
 
-constexpr DWORD kShort = 20000;      // a window or a text that should follow at once (a loaded machine is slow)
+constexpr DWORD kShort = 20000;       // a window or a text that should follow at once (a loaded machine is slow)
 constexpr DWORD kConversion = 60000;  // converters on a small recording
 
 // The folders of a run: kit, stage and shots from the command line, the rest
@@ -217,8 +219,8 @@ HWND AskToStop(Session& s, const EndRequest& request);
 // Answers No and then Yes to the stop question: both converters end at once,
 // both notices say they were stopped and their text files are gone, and the
 // dialog is as it was.
-void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity,
-                    const std::string& wavelength, const std::map<int, std::string>& fields);
+void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity, const std::string& wavelength,
+                    const std::map<int, std::string>& fields);
 
 // The scenarios by name, from the files of scenarios/ (CMake writes it).
 extern const std::map<std::string, void (*)()> kScenarios;

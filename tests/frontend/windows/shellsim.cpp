@@ -38,10 +38,12 @@ std::string DropFromX(const std::string& requests, const std::string& name, HWND
     WriteFile(base + ".part", request);
     if (!MoveFileExA((base + ".part").c_str(), (base + ".drop").c_str(), MOVEFILE_REPLACE_EXISTING))
         return "cannot hand over the request";
-    const bool answered = WaitUntil([&] { return FileExists(base + ".dropped") || FileExists(base + ".failed"); }, 20000);
+    const bool answered =
+        WaitUntil([&] { return FileExists(base + ".dropped") || FileExists(base + ".failed"); }, 20000);
     DeleteFileA((base + ".drop").c_str());
     if (!answered) return "the test script made no drop";
-    const std::string failure = FileExists(base + ".dropped") ? std::string() : "the drop failed: " + ReadFile(base + ".failed");
+    const std::string failure =
+        FileExists(base + ".dropped") ? std::string() : "the drop failed: " + ReadFile(base + ".failed");
     for (const char* answer : {".dropped", ".failed"}) DeleteFileA((base + answer).c_str());
     return failure;
 }

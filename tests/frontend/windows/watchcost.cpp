@@ -132,10 +132,11 @@ int main(int argc, char** argv) {
         lookingCpu.push_back(b.lookingCpuSeconds / b.seconds * 100);
         idleLook.push_back(b.idleLookSeconds * 1000);
     }
-    std::printf("median: unwatched %.2f s, watched %.2f s (%+.1f %%); looking took %.2f %% of the watched time "
-                "(%.2f %% as CPU time); a look alone takes %.3f ms, %.2f %% of a core at %lu looks a second\n",
-                Median(plain), Median(watched), (Median(watched) / Median(plain) - 1) * 100, Median(looking),
-                Median(lookingCpu), Median(idleLook), Median(idleLook) * (1000.0 / kLookPeriodMs) / 10,
-                static_cast<unsigned long>(1000 / kLookPeriodMs));
+    std::printf(
+        "median: unwatched %.2f s, watched %.2f s (%+.1f %%); looking took %.2f %% of the watched time "
+        "(%.2f %% as CPU time); a look alone takes %.3f ms, %.2f %% of a core at %lu looks a second\n",
+        Median(plain), Median(watched), (Median(watched) / Median(plain) - 1) * 100, Median(looking),
+        Median(lookingCpu), Median(idleLook), Median(idleLook) * (1000.0 / kLookPeriodMs) / 10,
+        static_cast<unsigned long>(1000 / kLookPeriodMs));
     return 0;
 }

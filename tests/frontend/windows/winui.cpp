@@ -3,8 +3,8 @@
 #include <tlhelp32.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -79,8 +79,8 @@ Program::Program(const std::string& exe, const std::string& workingDirectory, co
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.c_str(), &startup, &m_info))
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workingDirectory.c_str(),
+                        &startup, &m_info))
         throw Fatal("cannot start " + exe);
     CloseHandle(m_info.hThread);
     m_info.hThread = nullptr;
@@ -134,8 +134,8 @@ std::string WindowText(HWND window) {
     if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return "(no answer)";
     std::string text(length * 2 + 2, '\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, 5000, &copied))
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             5000, &copied))
         return "(no answer)";
     text.resize(std::strlen(text.c_str()));
     return text;
@@ -301,7 +301,8 @@ std::vector<COLORREF> Capture(const RECT& area) {
     std::vector<COLORREF> pixels;
     for (int y = 0; y < height; ++y) {
         const int row = info.biHeight > 0 ? height - 1 - y : y;
-        const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()) + file.bfOffBits + stride * static_cast<std::size_t>(row);
+        const auto* p = reinterpret_cast<const unsigned char*>(bmp.data()) + file.bfOffBits +
+                        stride * static_cast<std::size_t>(row);
         for (int x = 0; x < width; ++x) pixels.push_back(RGB(p[3 * x + 2], p[3 * x + 1], p[3 * x]));
     }
     return pixels;
@@ -357,8 +358,10 @@ std::string MessageBoxIcon(HWND box) {
     const std::vector<COLORREF> shown = Capture(area);
     if (shown.empty()) return "unknown";
     const COLORREF background = shown.front();
-    const std::pair<const char*, LPCSTR> candidates[] = {
-        {"exclamation", IDI_EXCLAMATION}, {"question", IDI_QUESTION}, {"information", IDI_ASTERISK}, {"error", IDI_HAND}};
+    const std::pair<const char*, LPCSTR> candidates[] = {{"exclamation", IDI_EXCLAMATION},
+                                                         {"question", IDI_QUESTION},
+                                                         {"information", IDI_ASTERISK},
+                                                         {"error", IDI_HAND}};
     std::string best = "unknown";
     long long bestDistance = -1;
     const long long blank = Distance(shown, std::vector<COLORREF>(shown.size(), background));

@@ -13,12 +13,12 @@ void nothing_converted() {
     TypeRun1Job(s);
     s.Enter(kCount, "41");
     s.Enter(kStart, "40");
-    Expect(s.TextBecomes(kStart, "40") && s.TextBecomes(kCount, "41") && s.NoBoxFor(500), "start line 40, line count 41");
+    Expect(s.TextBecomes(kStart, "40") && s.TextBecomes(kCount, "41") && s.NoBoxFor(500),
+           "start line 40, line count 41");
 
     ConfirmJob(s);
     HWND box = s.WaitForBox(kConversion, "the quantity notice");
-    Expect(DataLines(ReadFile(quantity)) == 0 && DataLines(ReadFile(wavelength)) == 0 &&
-               !ReadFile(wavelength).empty(),
+    Expect(DataLines(ReadFile(quantity)) == 0 && DataLines(ReadFile(wavelength)) == 0 && !ReadFile(wavelength).empty(),
            "both text files hold their header block alone");
     s.CheckBox(box, NothingConverted(true, 40, 40, source), "exclamation", "Tessaro", "quanrec converted nothing");
     s.Answer(box, IDOK);

@@ -46,11 +46,13 @@ std::string ReadLongFile(const std::string& path) {
 // posted after them shows when they have.
 void WaitForTypedKeys(HWND field) {
     PostMessageA(field, EM_SETSEL, 0, 0);
-    Expect(WaitUntil([&] {
-               DWORD from = 1, to = 1;
-               SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-               return from == 0 && to == 0;
-           }, kShort),
+    Expect(WaitUntil(
+               [&] {
+                   DWORD from = 1, to = 1;
+                   SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+                   return from == 0 && to == 0;
+               },
+               kShort),
            "the typed keys arrive");
 }
 
@@ -100,7 +102,8 @@ void path_spellings() {
     };
     const std::string outDots = paths.out + ". .";
     const Spelling spellings[] = {
-        {source, quantity, "\\\\?\\" + outDots + "\\RUN1PV.txt", kQuantityIsWavelength + quantity, "\\\\?\\ and trailing full stops and spaces"},
+        {source, quantity, "\\\\?\\" + outDots + "\\RUN1PV.txt", kQuantityIsWavelength + quantity,
+         "\\\\?\\ and trailing full stops and spaces"},
         {source, quantity, "\\\\.\\" + paths.out + "\\run1pv.txt", kQuantityIsWavelength + quantity, "\\\\.\\"},
         {source, "\\\\?\\" + paths.data + "\\.\\RUN1.DAT", wavelength,
          kQuantityIsSource + "\\\\?\\" + paths.data + "\\.\\RUN1.DAT", "\\\\?\\ onto the data file"},

@@ -20,7 +20,8 @@ void same_file() {
         std::string text, notice, what;
     };
     const Clash clashes[] = {
-        {kWavelength, paths.out + "/./RUN1pv.TXT", kQuantityIsWavelength + quantity, "both output fields naming one file"},
+        {kWavelength, paths.out + "/./RUN1pv.TXT", kQuantityIsWavelength + quantity,
+         "both output fields naming one file"},
         {kQuantity, paths.data + "\\..\\data\\RUN1.DAT", kQuantityIsSource + paths.data + "\\..\\data\\RUN1.DAT",
          "the quantity field naming the data file"},
     };

@@ -40,7 +40,8 @@ void slow() {
     s.Answer(box, IDOK);
 
     const std::string quantityLog = folder + "\\quanrec.log", wavelengthLog = folder + "\\lambrec.log";
-    Require(WaitUntil([&] { return FileExists(quantityLog) && FileExists(wavelengthLog); }, kShort), "both converters start");
+    Require(WaitUntil([&] { return FileExists(quantityLog) && FileExists(wavelengthLog); }, kShort),
+            "both converters start");
     Sleep(300);
     Expect(ShowsProgress(s.Dialog()), "the caption shows the job running");
     DWORD_PTR ignored = 0;
@@ -68,8 +69,9 @@ void slow() {
     const std::vector<std::string> wavelengthRuns = Lines(ReadFile(wavelengthLog));
     Expect(quantityRuns.size() == 2 && quantityRuns[0] == "start\t" + source + "\t" + quantity + "\t0\t5",
            "quanrec ran once with the four arguments intact: " + Shown(quantityRuns.empty() ? "" : quantityRuns[0]));
-    Expect(wavelengthRuns.size() == 2 && wavelengthRuns[0] == "start\t" + source + "\t" + wavelength + "\t0\t5",
-           "lambrec ran once with the four arguments intact: " + Shown(wavelengthRuns.empty() ? "" : wavelengthRuns[0]));
+    Expect(
+        wavelengthRuns.size() == 2 && wavelengthRuns[0] == "start\t" + source + "\t" + wavelength + "\t0\t5",
+        "lambrec ran once with the four arguments intact: " + Shown(wavelengthRuns.empty() ? "" : wavelengthRuns[0]));
     ExpectNoDecoyRan();
     Click(GetDlgItem(s.Dialog(), IDCANCEL));
     s.ExpectEnds("the Cancel button");

@@ -16,7 +16,8 @@ void stop() {
             StartJob(s, source, paths.out);
             StopRunningJob(s, request, quantity, wavelength, s.Fields());
             const std::vector<std::string> runs = Lines(ReadFile(folder + "\\lambrec.log"));
-            Expect(!runs.empty() && runs.back().rfind("start", 0) == 0, request.what + ": lambrec never got to its end");
+            Expect(!runs.empty() && runs.back().rfind("start", 0) == 0,
+                   request.what + ": lambrec never got to its end");
         }
         Click(GetDlgItem(s.Dialog(), IDCANCEL));
         s.ExpectEnds("the Cancel button once no job runs");
@@ -29,7 +30,8 @@ void stop() {
     s.Restore();
     StartJob(s, source, paths.out);
     HWND box = AskToStop(s, kEndRequests[0]);
-    Expect(WaitUntil([&] { return CountProcesses("quanrec.exe") == 0; }, kShort), "quanrec ends while the question is open");
+    Expect(WaitUntil([&] { return CountProcesses("quanrec.exe") == 0; }, kShort),
+           "quanrec ends while the question is open");
     s.Answer(box, IDYES);
     box = s.WaitForBox(kShort, "the quantity question");
     s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "a converter that finished is told so");

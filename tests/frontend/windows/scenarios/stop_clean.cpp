@@ -31,7 +31,8 @@ void stop_clean() {
     box = s.WaitForBox(kShort, "the quantity notice");
     Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0, "Yes ends both converters");
     Expect(!FileExists(quantity) && !FileExists(wavelength), "Yes removes both incomplete text files");
-    s.CheckBox(box, kQuantityStopped + quantity, "exclamation", "Tessaro", "the quantity notice names the removed file");
+    s.CheckBox(box, kQuantityStopped + quantity, "exclamation", "Tessaro",
+               "the quantity notice names the removed file");
     s.Answer(box, IDOK);
     box = s.WaitForBox(kShort, "the wavelength notice");
     s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro",

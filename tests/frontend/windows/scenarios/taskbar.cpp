@@ -72,14 +72,13 @@ void taskbar() {
     SendMessageA(s.Dialog(), TaskbarButtonCreatedMessage(), 0, 0);
     const std::size_t before = list.Calls().size();
     StartJob(s, shortData, paths.out);
-    Expect(WaitUntil([&] { return WindowText(s.Dialog()).rfind("已写 ", 0) == 0 && ShowsProgress(s.Dialog()); }, kShort),
-           "without a percentage the caption begins with the amount written: \"" + Shown(WindowText(s.Dialog())) +
-               "\"");
+    Expect(
+        WaitUntil([&] { return WindowText(s.Dialog()).rfind("已写 ", 0) == 0 && ShowsProgress(s.Dialog()); }, kShort),
+        "without a percentage the caption begins with the amount written: \"" + Shown(WindowText(s.Dialog())) + "\"");
     HWND box = s.WaitForBox(kConversion, "the quantity notice");
     std::vector<std::string> calls = list.Calls();
     calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
-    Expect(!calls.empty() && calls.front() == "state 1",
-           "without a percentage the bar is busy: " + Joined(calls));
+    Expect(!calls.empty() && calls.front() == "state 1", "without a percentage the bar is busy: " + Joined(calls));
     Expect(!calls.empty() && calls.back() == "value 100 100" &&
                std::find(calls.begin(), calls.end(), "state 4") != calls.end(),
            "after a failure, while it is told, the bar shows the error: " + Joined(calls));
