@@ -9,10 +9,11 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: gensample [--seed N] [--channels 0..127] [--records N] [--start-time SECONDS] OUTPUT\n"
-               "Writes a realtime data file with the given number of channels and records;\n"
-               "the same options always give the same bytes.\n",
-               stderr);
+    std::fputs(
+        "usage: gensample [--seed N] [--channels 0..127] [--records N] [--start-time SECONDS] OUTPUT\n"
+        "Writes a realtime data file with the given number of channels and records;\n"
+        "the same options always give the same bytes.\n",
+        stderr);
     return 2;
 }
 
@@ -33,11 +34,16 @@ int main(int argc, char** argv) {
         if (option == "--help" || option == "-h") return Usage();
         if (option.rfind("--", 0) == 0) {
             if (i + 1 >= argc || !ReadNumber(argv[++i], v)) return Usage();
-            if (option == "--seed") options.seed = static_cast<unsigned long long>(v);
-            else if (option == "--channels" && v >= 0 && v <= 127) options.channels = static_cast<int>(v);
-            else if (option == "--records" && v >= 0) options.records = v;
-            else if (option == "--start-time" && v >= INT32_MIN && v <= INT32_MAX) options.startTime = static_cast<std::int32_t>(v);
-            else return Usage();
+            if (option == "--seed")
+                options.seed = static_cast<unsigned long long>(v);
+            else if (option == "--channels" && v >= 0 && v <= 127)
+                options.channels = static_cast<int>(v);
+            else if (option == "--records" && v >= 0)
+                options.records = v;
+            else if (option == "--start-time" && v >= INT32_MIN && v <= INT32_MAX)
+                options.startTime = static_cast<std::int32_t>(v);
+            else
+                return Usage();
         } else if (!output) {
             output = argv[i];
         } else {

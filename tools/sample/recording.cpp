@@ -122,9 +122,8 @@ bool GenerateSample(const SampleOptions& options, Write write) {
 }  // namespace
 
 bool WriteSample(const SampleOptions& options, std::FILE* out) {
-    return GenerateSample(options, [out](const char* bytes, std::size_t size) {
-        return std::fwrite(bytes, 1, size, out) == size;
-    });
+    return GenerateSample(
+        options, [out](const char* bytes, std::size_t size) { return std::fwrite(bytes, 1, size, out) == size; });
 }
 
 std::string SampleBytes(const SampleOptions& options) {
