@@ -1,7 +1,8 @@
 #include "jobrunner.hpp"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <optional>
 #include <string>
