@@ -186,6 +186,36 @@ inline constexpr UserText kArgumentsIgnored{
     "\xd2\xd1\xb4\xe6\xd4\xda\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe):\n",
     "命令行参数已忽略 (只接受一个已存在的数据原文件):\n"};
 
+// What became of a text file that is not a whole result, told after the
+// converter's notice and before its file:
+//   "..., 原有的波长文本文件已保留:\n"    the earlier file is back under its name
+//   "..., 未留下物理量文本文件:\n"        the empty file it left is removed
+inline constexpr UserText kEarlier{", \xd4\xad\xd3\xd0\xb5\xc4", ", 原有的"};
+inline constexpr UserText kKept{"\xd2\xd1\xb1\xa3\xc1\xf4", "已保留"};
+inline constexpr UserText kNoneLeft{", \xce\xb4\xc1\xf4\xcf\xc2", ", 未留下"};
+// The viewer could not be started on a finished text file; its path follows.
+inline constexpr UserText kViewerNotStarted{
+    "\xce\xde\xb7\xa8\xc6\xf4\xb6\xaf Notepad.exe, \xce\xb4\xc4\xdc\xb4\xf2\xbf\xaa\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
+    "无法启动 Notepad.exe, 未能打开文本文件:\n"};
+
+// The summary of a job of several recordings:
+//   "转换结束! 共 12 个数据原文件: 已转换 9 个, 失败 2 个, 未转换 1 个"
+// a line per recording not converted, "另有 3 个数据原文件未列出", and the question.
+inline constexpr UserText kSummaryStart{"\xd7\xaa\xbb\xbb\xbd\xe1\xca\xf8! \xb9\xb2 ", "转换结束! 共 "};
+inline constexpr UserText kSummaryConverted{
+    " \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe: \xd2\xd1\xd7\xaa\xbb\xbb ", " 个数据原文件: 已转换 "};
+inline constexpr UserText kSummaryFailed{" \xb8\xf6, \xca\xa7\xb0\xdc ", " 个, 失败 "};
+inline constexpr UserText kSummaryNotConverted{" \xb8\xf6, \xce\xb4\xd7\xaa\xbb\xbb ", " 个, 未转换 "};
+inline constexpr UserText kSummaryEnd{" \xb8\xf6", " 个"};
+inline constexpr UserText kSummaryMore{"\xc1\xed\xd3\xd0 ", "另有 "};
+inline constexpr UserText kSummaryUnlisted{" \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xce\xb4\xc1\xd0\xb3\xf6",
+                                           " 个数据原文件未列出"};
+inline constexpr UserText kOpenOutputFolder{"\xca\xc7\xb7\xf1\xb4\xf2\xbf\xaa\xca\xe4\xb3\xf6\xce\xc4\xbc\xfe\xbc\xd0?",
+                                            "是否打开输出文件夹?"};
+// A recording left when the user stopped the job.
+inline constexpr UserText kStoppedBeforeStart{
+    "\xd3\xc3\xbb\xa7\xd2\xd1\xcd\xa3\xd6\xb9\xd7\xaa\xbb\xbb, \xce\xb4\xbf\xaa\xca\xbc", "用户已停止转换, 未开始"};
+
 // Every text above, for the test of the twins.
 inline constexpr const UserText* kAll[] = {&kRangeRejected,
                                            &kNotStartedJob,
@@ -240,6 +270,19 @@ inline constexpr const UserText* kAll[] = {&kRangeRejected,
                                            &kWritten,
                                            &kStopQuestion,
                                            &kOneItemAtATime,
-                                           &kArgumentsIgnored};
+                                           &kArgumentsIgnored,
+                                           &kEarlier,
+                                           &kKept,
+                                           &kNoneLeft,
+                                           &kViewerNotStarted,
+                                           &kSummaryStart,
+                                           &kSummaryConverted,
+                                           &kSummaryFailed,
+                                           &kSummaryNotConverted,
+                                           &kSummaryEnd,
+                                           &kSummaryMore,
+                                           &kSummaryUnlisted,
+                                           &kOpenOutputFolder,
+                                           &kStoppedBeforeStart};
 
 }  // namespace tessaro::texts

@@ -1,0 +1,29 @@
+// Renaming a file within its folder, to keep an earlier text file aside
+// while its replacement is written, and reading a whole file in large pieces.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+
+#include "files.hpp"
+
+namespace platform {
+
+enum class MoveResult { Moved, NameTaken, Failed };
+// Renames from to to, never over a file or folder that is there.
+MoveResult MoveWithoutReplacing(const FilePath& from, const FilePath& to);
+// Renames from to to in one step, replacing the file that is there.
+bool MoveReplacing(const FilePath& from, const FilePath& to);
+
+// Whether the file could be renamed now: InUse while another program holds
+// it open without letting others rename it.
+enum class MoveProbe { Movable, InUse, Denied };
+MoveProbe ProbeMove(const FilePath& path);
+
+// Hands the file's bytes to take in pieces of a megabyte, from its start to
+// its end; false when it cannot be opened or a read fails.
+bool ReadInPieces(const FilePath& path, const std::function<void(const char*, std::size_t)>& take);
+
+}  // namespace platform
