@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "filemoves.hpp"
 #include "files.hpp"
+#include "lineends.hpp"
 
 namespace tessaro {
 
@@ -81,6 +83,14 @@ std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFi
         !HoldsOnlyHeaderBlock(look.tail, *channels))
         return std::nullopt;
     return RecordsToConvert(dataSize, channels, 0, 0);
+}
+
+std::optional<std::uint64_t> LineEndsOf(const std::string& path) {
+    std::uint64_t ends = 0;
+    const bool whole = platform::ReadInPieces(
+        platform::FilePath(path), [&](const char* data, std::size_t size) { ends += CountLineEnds(data, size); });
+    if (!whole) return std::nullopt;
+    return ends;
 }
 
 }  // namespace tessaro

@@ -46,4 +46,8 @@ private:
 // or past the last record); none otherwise.
 std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile);
 
+// The line ends of a whole text file, counted from its bytes once its
+// converter has ended; none when it cannot be read to its end.
+std::optional<std::uint64_t> LineEndsOf(const std::string& path);
+
 }  // namespace tessaro

@@ -263,6 +263,9 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
             Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
                     kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
         file = job.sourceFile;
+    } else if (outcome.exitStatus == 0 && outcome.unfinished) {
+        // Told as a crash is: a converter ended from outside may leave status 0.
+        message = Joined({kind, kFailed.cp936, program, kExitStatus.cp936, "0, ", textFile, kNotFinished.cp936});
     } else if (outcome.exitStatus == 0) {
         return question;
     } else {
@@ -282,6 +285,10 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
             file = job.sourceFile;
         }
     }
+    if (outcome.earlierKept)
+        message += Joined({kEarlier.cp936, textFile, kKept.cp936});
+    else if (outcome.noTextFileLeft)
+        message += Joined({kNoneLeft.cp936, textFile});
     JobStep notice;
     notice.kind = JobStepKind::Notice;
     notice.message = Joined({message, ":\n", file});

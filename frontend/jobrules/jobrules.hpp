@@ -119,12 +119,20 @@ struct ConverterOutcome {
     // After status 0, when the text file holds its header block and no record
     // line: the records the data file holds (the start line is at or past them).
     std::optional<std::uint64_t> recordsInDataFile = std::nullopt;
+    // After status 0: the text file holds fewer record lines than the records
+    // the job set out to convert (the converter was ended from outside).
+    bool unfinished = false;
+    // What became of a text file that is no whole result: the earlier file
+    // the user agreed to replace is back, or the empty file it left is gone.
+    bool earlierKept = false;
+    bool noTextFileLeft = false;
 };
 
 // The step to carry out for a question once its converter has ended: the
 // question itself after a success, otherwise a Notice that names the
 // converter, what its end means to the user (and the status), and the file
-// concerned: the job's data file when that is at fault, else the text file.
+// concerned: the job's data file when that is at fault, else the text file;
+// and what became of a text file that is no whole result.
 JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome);
 
 }  // namespace tessaro

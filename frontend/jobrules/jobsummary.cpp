@@ -30,13 +30,12 @@ std::string SeveralRunningCaption(std::string_view caption, std::size_t number, 
 
 std::string SummaryText(const std::vector<RecordingEnd>& ends) {
     const auto count = [&](RecordingResult result) {
-        return std::to_string(std::count_if(ends.begin(), ends.end(),
-                                            [&](const RecordingEnd& end) { return end.result == result; }));
+        return std::to_string(
+            std::count_if(ends.begin(), ends.end(), [&](const RecordingEnd& end) { return end.result == result; }));
     };
     std::string text = Joined({kSummaryStart.cp936, std::to_string(ends.size()), kSummaryConverted.cp936,
-                               count(RecordingResult::Converted), kSummaryFailed.cp936,
-                               count(RecordingResult::Failed), kSummaryNotConverted.cp936,
-                               count(RecordingResult::NotConverted), kSummaryEnd.cp936});
+                               count(RecordingResult::Converted), kSummaryFailed.cp936, count(RecordingResult::Failed),
+                               kSummaryNotConverted.cp936, count(RecordingResult::NotConverted), kSummaryEnd.cp936});
     std::size_t listed = 0, unlisted = 0;
     for (const RecordingEnd& end : ends) {
         if (end.result == RecordingResult::Converted) continue;
@@ -56,8 +55,6 @@ bool AllConverted(const std::vector<RecordingEnd>& ends) {
                        [](const RecordingEnd& end) { return end.result == RecordingResult::Converted; });
 }
 
-std::string ReasonOfNotice(std::string_view notice) {
-    return std::string(notice.substr(0, notice.find(":\n")));
-}
+std::string ReasonOfNotice(std::string_view notice) { return std::string(notice.substr(0, notice.find(":\n"))); }
 
 }  // namespace tessaro

@@ -13,7 +13,8 @@ namespace {
 // sums, against a count one byte at a time.
 TEST(CountLineEnds, AgreesWithACountByteByByteAtEveryLengthAndOffset) {
     std::string text;
-    for (int i = 0; i < 16 * 255 * 2 + 40; ++i) text += (i * 7919 % 13 == 0 || i % 97 < 3) ? '\n' : static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 16 * 255 * 2 + 40; ++i)
+        text += (i * 7919 % 13 == 0 || i % 97 < 3) ? '\n' : static_cast<char>('a' + i % 26);
     for (std::size_t offset = 0; offset < 17; ++offset) {
         for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 31u, 33u, 255u * 16, 255u * 16 + 1, 255u * 32 + 7}) {
             const std::string_view piece = std::string_view(text).substr(offset, size);
