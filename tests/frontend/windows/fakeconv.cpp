@@ -1,9 +1,11 @@
 // Stand-in converter, installed as quanrec.exe or lambrec.exe. Logs its
 // arguments and its end to <name>.log beside itself, writes its text file
 // after TESSARO_FAKE_DELAY_MS (or TESSARO_FAKE_DELAY_MS_<NAME>) and exits
-// with TESSARO_FAKE_EXIT_<NAME>. With TESSARO_FAKE_COPY naming a file, it
-// writes that file's bytes instead, in pieces spread over the delay, as a
-// converter writes as it goes.
+// with TESSARO_FAKE_EXIT_<NAME>. The text file holds as many lines as a
+// converter's whole result would (a header block of 11 lines and one a
+// channel, a line a record of the range), the first "fake <name>". With
+// TESSARO_FAKE_COPY naming a file, it writes that file's bytes instead, in
+// pieces spread over the delay, as a converter writes as it goes.
 #include <windows.h>
 
 #include <cctype>
@@ -24,6 +26,25 @@ void Append(const std::string& path, const std::string& line) {
         std::fputs(line.c_str(), log);
         std::fclose(log);
     }
+}
+
+// The lines of a whole result for the data file and range: one when the
+// data file is no recording.
+long WholeResultLines(const char* dataFile, long startLine, long lineCount) {
+    constexpr long kHeaderSize = 2412, kChannelsAt = 97;
+    std::FILE* data = std::fopen(dataFile, "rb");
+    if (!data) return 1;
+    char head[kHeaderSize] = {};
+    const std::size_t read = std::fread(head, 1, sizeof head, data);
+    std::fseek(data, 0, SEEK_END);
+    const long size = std::ftell(data);
+    std::fclose(data);
+    const int channels = static_cast<signed char>(head[kChannelsAt]);
+    if (read < sizeof head || channels < 0) return 1;
+    long records = (size - kHeaderSize) / (8 + 8 * channels) - (startLine > 0 ? startLine : 0);
+    if (records < 0) records = 0;
+    if (lineCount > 0 && lineCount < records) records = lineCount;
+    return 11 + channels + records;
 }
 
 }  // namespace
@@ -64,7 +85,13 @@ int main(int argc, char** argv) {
         }
     } else {
         Sleep(delay);
-        if (argc > 2) Append(argv[2], "fake " + name + "\r\n");
+        if (argc > 2) {
+            const long lines =
+                WholeResultLines(argv[1], argc > 3 ? std::atol(argv[3]) : 0, argc > 4 ? std::atol(argv[4]) : 0);
+            std::string text = "fake " + name + "\r\n";
+            for (long i = 1; i < lines; ++i) text += "\r\n";
+            Append(argv[2], text);
+        }
     }
     Append(log, "end\n");
     return std::atoi(Env("TESSARO_FAKE_EXIT_" + upper).c_str());

@@ -35,7 +35,7 @@ void stop() {
     s.Answer(box, IDYES);
     box = s.WaitForBox(kShort, "the quantity question");
     s.CheckBox(box, kQuantityQuestion + quantity, "question", "Tessaro", "a converter that finished is told so");
-    Expect(ReadFile(quantity) == "fake quanrec\r\n", "the one that finished keeps its text file");
+    Expect(ReadFile(quantity).rfind("fake quanrec\r\n", 0) == 0, "the one that finished keeps its text file");
     s.Answer(box, IDNO);
     box = s.WaitForBox(kShort, "the wavelength notice");
     s.CheckBox(box, kWavelengthStopped + wavelength, "exclamation", "Tessaro", "the stopped one as stopped");
