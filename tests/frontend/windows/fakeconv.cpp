@@ -5,7 +5,11 @@
 // converter's whole result would (a header block of 11 lines and one a
 // channel, a line a record of the range), the first "fake <name>". With
 // TESSARO_FAKE_COPY naming a file, it writes that file's bytes instead, in
-// pieces spread over the delay, as a converter writes as it goes.
+// pieces spread over the delay, as a converter writes as it goes. With
+// TESSARO_FAKE_FAIL_ON set, the exit status is given only for a data file
+// whose name holds that text, and then the text file is left empty, as a
+// converter leaves it when it stops at the header; other data files
+// convert.
 #include <windows.h>
 
 #include <cctype>
@@ -69,8 +73,13 @@ int main(int argc, char** argv) {
     const std::string ownDelay = Env("TESSARO_FAKE_DELAY_MS_" + upper);
     const auto delay =
         static_cast<DWORD>(std::atoi((ownDelay.empty() ? Env("TESSARO_FAKE_DELAY_MS") : ownDelay).c_str()));
+    const std::string failOn = Env("TESSARO_FAKE_FAIL_ON");
+    const bool failing = !failOn.empty() && argc > 1 && std::string(argv[1]).find(failOn) != std::string::npos;
     const std::string copied = Env("TESSARO_FAKE_COPY");
-    if (argc > 2 && !copied.empty()) {
+    if (failing) {
+        Sleep(delay);
+        if (argc > 2) Append(argv[2], "");
+    } else if (argc > 2 && !copied.empty()) {
         std::string text;
         if (std::FILE* from = std::fopen(copied.c_str(), "rb")) {
             char chunk[4096];
@@ -94,5 +103,6 @@ int main(int argc, char** argv) {
         }
     }
     Append(log, "end\n");
+    if (!failOn.empty() && !failing) return 0;
     return std::atoi(Env("TESSARO_FAKE_EXIT_" + upper).c_str());
 }

@@ -359,6 +359,7 @@ std::string StageFakeConverters(const std::string& name, DWORD delayMs, const st
     SetEnvironmentVariableA("TESSARO_FAKE_COPY", copied.empty() ? nullptr : copied.c_str());
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_LAMBREC", "0");
+    SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", nullptr);
     return folder;
 }
 

@@ -1,0 +1,147 @@
+// Earlier results that the user agreed to replace wait aside, beside the new
+// files, and come back byte for byte when the new one is not whole: after a
+// stop, a failure, and a converter ended by a signal from the Unix side
+// with part of its file written; a whole result replaces its earlier file.
+// A failed converter's empty file, with no earlier one, is removed.
+#include "scenario.hpp"
+
+using namespace driver;
+
+namespace {
+
+const std::string kEarlierQuantity = "an earlier quantity result\r\n";
+const std::string kEarlierWavelength = "an earlier wavelength result\r\n";
+
+std::string AsideOf(const std::string& path) { return path.substr(0, path.size() - 4) + ".earlier.txt"; }
+
+void WriteEarlierResults(const Job& job) {
+    WriteFile(job.quantity, kEarlierQuantity);
+    WriteFile(job.wavelength, kEarlierWavelength);
+}
+
+void ExpectEarlierResultsBack(const Job& job, const std::string& after) {
+    Expect(ReadFile(job.quantity) == kEarlierQuantity && ReadFile(job.wavelength) == kEarlierWavelength,
+           after + ": both earlier results are back byte for byte");
+    Expect(!FileExists(AsideOf(job.quantity)) && !FileExists(AsideOf(job.wavelength)),
+           after + ": nothing is left aside");
+}
+
+// OK, Yes to the replace question, OK to the job notice.
+void StartReplacingJob(Session& s) {
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    s.Answer(s.WaitForBox(kShort, "the replace question"), IDYES);
+    s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+}
+
+// A notice's first part, without its ":\n" and file.
+std::string Reason(const std::string& notice) { return notice.substr(0, notice.rfind(":\n")); }
+
+// Ends the converter started from programFolder by SIGKILL, sent from the
+// Unix side to the one process whose command line names that program.
+void KillFromUnixSide(const std::string& programFolder, const std::string& converter) {
+    std::string folder = programFolder.substr(programFolder.rfind('\\') + 1);
+    std::string script = paths.stage + "\\kill.sh";
+    WriteFile(script, "for p in /proc/[0-9]*; do\n"
+                      "  case \"$(tr '\\0' ' ' < $p/cmdline 2>/dev/null)\" in\n"
+                      "  *'" + folder + "\\" + converter + "'*) kill -KILL ${p#/proc/} ;;\n"
+                      "  esac\n"
+                      "done\n");
+    std::string unixScript = script.substr(2);  // Z:\... is / on the Unix side
+    for (char& c : unixScript)
+        if (c == '\\') c = '/';
+    Require(RunAndWait("C:\\windows\\system32\\start.exe", "/wait /unix /bin/sh " + unixScript, kShort) == 0,
+            "the Unix shell ran");
+}
+
+}  // namespace
+
+namespace scenario {
+
+void earlier_kept() {
+    const Job job = Run1();
+    const Converted want = ConvertDirectly(job.source, "0 0");
+    // The stand-ins write the recording's whole text in twenty pieces.
+    const std::string folder = StageFakeConverters("earlier kept", 40000, paths.stage + "\\refwl.txt");
+    WriteEarlierResults(job);
+    Session s(folder + "\\Tessaro.exe");
+    s.Restore();
+    EnterJob(s, job.source, paths.out, "the job");
+
+    // Stopped: the new files go, the earlier ones come back.
+    StartReplacingJob(s);
+    Require(WaitUntil([&] { return !ReadFile(job.quantity).empty() && !ReadFile(job.wavelength).empty(); }, kShort),
+            "both converters write their new files");
+    Expect(ReadFile(AsideOf(job.quantity)) == kEarlierQuantity &&
+               ReadFile(AsideOf(job.wavelength)) == kEarlierWavelength,
+           "the earlier results wait beside the new ones, under names of their own");
+    s.Answer(AskToStop(s, kEndRequests[0]), IDYES);
+    HWND box = s.WaitForBox(kShort, "the quantity notice");
+    s.CheckBox(box, Reason(kQuantityStopped) + ", 原有的物理量文本文件已保留:\n" + job.quantity, "exclamation",
+               "Tessaro", "the stopped quantity notice says the earlier file was kept");
+    ExpectEarlierResultsBack(job, "a stop");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kShort, "the wavelength notice");
+    s.CheckBox(box, Reason(kWavelengthStopped) + ", 原有的波长文本文件已保留:\n" + job.wavelength, "exclamation",
+               "Tessaro", "the stopped wavelength notice says the earlier file was kept");
+    s.Answer(box, IDOK);
+    Expect(s.NoBoxFor(700), "the stopped job is over");
+
+    // quanrec fails: its earlier file is back; lambrec's whole result
+    // replaces its earlier one.
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "1000");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
+    StartReplacingJob(s);
+    box = s.WaitForBox(kConversion, "the quantity notice");
+    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 原有的物理量文本文件已保留:\n" + job.source, "exclamation",
+               "Tessaro", "the failed quantity notice says the earlier file was kept");
+    Expect(ReadFile(job.quantity) == kEarlierQuantity && !FileExists(AsideOf(job.quantity)),
+           "a failure: the earlier quantity result is back byte for byte");
+    s.Answer(box, IDOK);
+    box = WavelengthQuestion(s, job.wavelength);
+    Expect(ReadFile(job.wavelength) == want.wavelength && !FileExists(AsideOf(job.wavelength)),
+           "the whole wavelength result replaced its earlier file, which is gone");
+    s.Answer(box, IDNO);
+    Expect(s.NoBoxFor(700), "the failed job is over");
+
+    // lambrec ended by a signal with part of its file written: not finished.
+    WriteEarlierResults(job);
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_QUANREC", "1000");
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_LAMBREC", "40000");
+    StartReplacingJob(s);
+    Require(WaitUntil([&] { return !ReadFile(job.wavelength).empty(); }, kShort), "lambrec writes part of its file");
+    KillFromUnixSide(folder, "lambrec.exe");
+    box = QuantityQuestion(s, job.quantity);
+    s.Answer(box, IDNO);
+    box = s.WaitForBox(kShort, "the wavelength notice");
+    const std::string notice = MessageBoxText(box);
+    const std::string start = "波长转换失败! lambrec.exe 退出状态 ";
+    const std::string end = ", 波长文本文件未完成, 原有的波长文本文件已保留:\n" + job.wavelength;
+    Expect(notice.rfind(start, 0) == 0 && notice.size() > end.size() &&
+               notice.compare(notice.size() - end.size(), end.size(), end) == 0,
+           "a converter ended by a signal is told as not finished: \"" + Shown(notice) + "\"");
+    Expect(ReadFile(job.wavelength) == kEarlierWavelength && !FileExists(AsideOf(job.wavelength)),
+           "the signal: the earlier wavelength result is back byte for byte");
+    s.Answer(box, IDOK);
+    Expect(s.NoBoxFor(700), "the job with a killed converter is over");
+
+    // No earlier file: a failed converter's empty file is removed, and said so.
+    SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_LAMBREC", "1000");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
+    SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", "run1");
+    DeleteFileA(job.quantity.c_str());
+    DeleteFileA(job.wavelength.c_str());
+    ConfirmJob(s);
+    box = s.WaitForBox(kConversion, "the quantity notice");
+    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation",
+               "Tessaro", "the notice says no text file was left");
+    Expect(!FileExists(job.quantity), "the empty quantity file is gone");
+    s.Answer(box, IDOK);
+    s.Answer(s.WaitForBox(kShort, "the wavelength notice"), IDOK);
+    Expect(!FileExists(job.wavelength), "the empty wavelength file is gone");
+    Expect(s.NoBoxFor(700), "the job is over");
+    PressKey(s.Field(kSource), VK_ESCAPE);
+    s.ExpectEnds("Escape once no job runs");
+}
+
+}  // namespace scenario
