@@ -6,6 +6,8 @@
 #                                                for the recording
 #   gui.sh run STATE SCENARIO                    one driver scenario, with screenshots
 #   gui.sh rescheck STATE                        the resource check of Tessaro.exe
+#   gui.sh bench STATE GENSAMPLE ROUNDS [EARLIER_TESSARO]
+#                                                Tessaro's jobs against a batch file
 #   gui.sh cleanup STATE                         stops Wine and Xvfb
 # Wine runs with LC_ALL=zh_CN.UTF-8, which gives it the ANSI code page 936,
 # and with a virtual desktop so that windows have frames and captions. The
@@ -59,7 +61,7 @@ setup)
   cp "$unpacked/Tessaro.exe" "$unpacked/lambrec.exe" "$unpacked/quanrec.exe" "$kit/"
   cp "$build/tests/frontend/windows/tessaro_driver.exe" "$build/tests/frontend/windows/tessaro_rescheck.exe" \
      "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" \
-     "$build/tests/frontend/windows/faketaskbar.dll" "$kit/"
+     "$build/tests/frontend/windows/faketaskbar.dll" "$build/tests/frontend/windows/tessaro_jobbench.exe" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
   # A data file that never ends: a pipe whose writer, started by each run,
   # stays silent.
@@ -128,6 +130,31 @@ run)
   timeout 30 wineserver -k 2>/dev/null || true
   exit $status
   ;;
+bench)
+  gensample=$3 rounds=$4 earlier=${5:-}
+  use_wine
+  bench=$state/bench
+  rm -rf "$bench"
+  mkdir -p "$bench/data" "$bench/out"
+  # 50 recordings of 2,000 records and 16 channels (272 KB each), and one of
+  # 300 MB.
+  for i in $(seq -w 1 50); do "$gensample" --seed "$i" --records 2000 --channels 16 "$bench/data/many$i.dat"; done
+  "$gensample" --records 2200000 --channels 16 "$bench/data/alone.dat"
+  if [ -n "$earlier" ]; then
+    mkdir -p "$bench/earlier"
+    cp "$earlier" "$bench/earlier/Tessaro.exe"
+    cp "$kit/quanrec.exe" "$kit/lambrec.exe" "$bench/earlier/"
+    earlier=$(winpath "$bench/earlier/Tessaro.exe")
+  fi
+  set +e
+  timeout 3600 wine "$kit/tessaro_jobbench.exe" "$(winpath "$kit")" "$(winpath "$bench/data")" \
+    "$(winpath "$bench/out")" "$rounds" ${earlier:+"$earlier"}
+  status=$?
+  set -e
+  timeout 30 wineserver -k 2>/dev/null || true
+  rm -rf "$bench"
+  exit $status
+  ;;
 rescheck)
   use_wine
   exec timeout 60 wine "$kit/tessaro_rescheck.exe" "$(winpath "$kit/Tessaro.exe")"
@@ -138,7 +165,7 @@ cleanup)
   rm -rf "$prefix" "$state/stage"
   ;;
 *)
-  echo "usage: gui.sh setup|reference|run|rescheck|cleanup STATE ..." >&2
+  echo "usage: gui.sh setup|reference|run|rescheck|bench|cleanup STATE ..." >&2
   exit 2
   ;;
 esac

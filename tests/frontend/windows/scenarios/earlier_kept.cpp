@@ -41,11 +41,14 @@ std::string Reason(const std::string& notice) { return notice.substr(0, notice.r
 void KillFromUnixSide(const std::string& programFolder, const std::string& converter) {
     std::string folder = programFolder.substr(programFolder.rfind('\\') + 1);
     std::string script = paths.stage + "\\kill.sh";
-    WriteFile(script, "for p in /proc/[0-9]*; do\n"
-                      "  case \"$(tr '\\0' ' ' < $p/cmdline 2>/dev/null)\" in\n"
-                      "  *'" + folder + "\\" + converter + "'*) kill -KILL ${p#/proc/} ;;\n"
-                      "  esac\n"
-                      "done\n");
+    WriteFile(script,
+              "for p in /proc/[0-9]*; do\n"
+              "  case \"$(tr '\\0' ' ' < $p/cmdline 2>/dev/null)\" in\n"
+              "  *'" +
+                  folder + "\\" + converter +
+                  "'*) kill -KILL ${p#/proc/} ;;\n"
+                  "  esac\n"
+                  "done\n");
     std::string unixScript = script.substr(2);  // Z:\... is / on the Unix side
     for (char& c : unixScript)
         if (c == '\\') c = '/';
@@ -71,9 +74,9 @@ void earlier_kept() {
     StartReplacingJob(s);
     Require(WaitUntil([&] { return !ReadFile(job.quantity).empty() && !ReadFile(job.wavelength).empty(); }, kShort),
             "both converters write their new files");
-    Expect(ReadFile(AsideOf(job.quantity)) == kEarlierQuantity &&
-               ReadFile(AsideOf(job.wavelength)) == kEarlierWavelength,
-           "the earlier results wait beside the new ones, under names of their own");
+    Expect(
+        ReadFile(AsideOf(job.quantity)) == kEarlierQuantity && ReadFile(AsideOf(job.wavelength)) == kEarlierWavelength,
+        "the earlier results wait beside the new ones, under names of their own");
     s.Answer(AskToStop(s, kEndRequests[0]), IDYES);
     HWND box = s.WaitForBox(kShort, "the quantity notice");
     s.CheckBox(box, Reason(kQuantityStopped) + ", 原有的物理量文本文件已保留:\n" + job.quantity, "exclamation",
@@ -133,8 +136,8 @@ void earlier_kept() {
     DeleteFileA(job.wavelength.c_str());
     ConfirmJob(s);
     box = s.WaitForBox(kConversion, "the quantity notice");
-    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation",
-               "Tessaro", "the notice says no text file was left");
+    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation", "Tessaro",
+               "the notice says no text file was left");
     Expect(!FileExists(job.quantity), "the empty quantity file is gone");
     s.Answer(box, IDOK);
     s.Answer(s.WaitForBox(kShort, "the wavelength notice"), IDOK);
