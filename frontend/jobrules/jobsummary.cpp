@@ -20,12 +20,9 @@ int JobPercent(const std::vector<std::uint64_t>& recordsOf, std::size_t current,
     return PercentDone(done, total);
 }
 
-std::string SeveralRunningCaption(std::string_view caption, std::size_t number, std::size_t count,
-                                  std::optional<int> percent, std::uint64_t bytesWritten) {
-    JobProgress progress;
-    progress.percent = percent;
-    progress.bytesWritten = bytesWritten;
-    return std::to_string(number) + "/" + std::to_string(count) + " " + RunningCaption(caption, progress);
+std::string SeveralRunningCaption(std::string_view caption, std::size_t number, std::size_t count, int percent) {
+    return std::to_string(number) + "/" + std::to_string(count) + " " + std::to_string(percent) + "% - " +
+           std::string(caption);
 }
 
 std::string SummaryText(const std::vector<RecordingEnd>& ends) {

@@ -17,11 +17,9 @@ namespace tessaro {
 // whose percentage cannot be told counts as begun.
 int JobPercent(const std::vector<std::uint64_t>& recordsOf, std::size_t current, std::optional<int> currentPercent);
 
-// The caption while recording number (1-based) of count is converted:
-// "3/12 45% - <caption>", or with the bytes written where no percentage can
-// be told: "3/12 已写 12.3 MB - <caption>".
-std::string SeveralRunningCaption(std::string_view caption, std::size_t number, std::size_t count,
-                                  std::optional<int> percent, std::uint64_t bytesWritten);
+// The caption while recording number (1-based) of count is converted, the
+// job's percentage after it: "3/12 45% - <caption>".
+std::string SeveralRunningCaption(std::string_view caption, std::size_t number, std::size_t count, int percent);
 
 enum class RecordingResult { Converted, Failed, NotConverted };
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "asidename.hpp"
-#include "usertexts.hpp"
 
 namespace tessaro {
 namespace {
@@ -43,9 +42,7 @@ TEST(JobPercent, CountsTheRecordsOfEveryRecording) {
 }
 
 TEST(SeveralRunningCaption, TheRecordingAndTheJobsFigureFirst) {
-    EXPECT_EQ(SeveralRunningCaption("Tessaro", 3, 12, 45, 0), "3/12 45% - Tessaro");
-    EXPECT_EQ(SeveralRunningCaption("Tessaro", 1, 2, std::nullopt, 3 * 1024 * 1024),
-              std::string("1/2 ") + std::string(texts::kWritten.cp936) + "3.0 MB - Tessaro");
+    EXPECT_EQ(SeveralRunningCaption("Tessaro", 3, 12, 45), "3/12 45% - Tessaro");
 }
 
 // The summary read back from code page 936, for the comparison.

@@ -133,11 +133,10 @@ int main(int argc, char** argv) {
             batch.push_back(RunBatchFile(kit, many, out));
             job.push_back(RunTessaroJob(kit + "\\Tessaro.exe", many, out, true));
             ratio.push_back(job.back() / batch.back());
-            std::printf("round %d: %zu recordings, batch file %.2f s, Tessaro %.2f s (%.2f)\n", round + 1,
-                        many.size(), batch.back(), job.back(), ratio.back());
+            std::printf("round %d: %zu recordings, batch file %.2f s, Tessaro %.2f s (%.2f)\n", round + 1, many.size(),
+                        batch.back(), job.back(), ratio.back());
             alone.push_back(RunTessaroJob(kit + "\\Tessaro.exe", {data + "\\alone.dat"}, out, false));
-            if (!earlier.empty())
-                aloneEarlier.push_back(RunTessaroJob(earlier, {data + "\\alone.dat"}, out, false));
+            if (!earlier.empty()) aloneEarlier.push_back(RunTessaroJob(earlier, {data + "\\alone.dat"}, out, false));
             std::printf("round %d: one recording alone %.2f s", round + 1, alone.back());
             if (!earlier.empty()) std::printf(", the earlier Tessaro %.2f s", aloneEarlier.back());
             std::printf("\n");
