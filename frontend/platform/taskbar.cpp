@@ -33,9 +33,9 @@ void TaskbarButton::Attach(HWND window) {
     m_list = list;
 }
 
-void TaskbarButton::ShowPercent(int percent) {
+void TaskbarButton::ShowPercent(int percent, bool failed) {
     if (!m_list) return;
-    m_list->SetProgressState(m_window, TBPF_NORMAL);
+    m_list->SetProgressState(m_window, failed ? TBPF_ERROR : TBPF_NORMAL);
     m_list->SetProgressValue(m_window, static_cast<ULONGLONG>(percent < 0 ? 0 : percent), 100);
 }
 

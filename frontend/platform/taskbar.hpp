@@ -25,7 +25,8 @@ public:
     // there is none, every call below does nothing.
     void Attach(HWND window);
 
-    void ShowPercent(int percent);
+    // In the error colour once a job has failed in part, as it goes on.
+    void ShowPercent(int percent, bool failed = false);
     void ShowBusy();   // a job whose end cannot be told
     void ShowError();  // full bar in the error colour
     void Clear();
