@@ -10,16 +10,21 @@
 namespace tessaro {
 
 // What the dialog and a job share: from the OK that starts a job until its
-// last box is closed no second job starts; while the converters run, the
-// dialog's Cancel (its button, Escape, the close box) asks to stop them
-// instead of ending the program; the taskbar button shows the progress.
+// last box is closed no second job starts, and the dialog's Cancel (its
+// button, Escape, the close box, an IDCANCEL another program posts while a
+// box is open) asks to stop the job instead of ending the program: at once
+// while the converters run, otherwise once the box is closed. The taskbar
+// button shows the progress.
 class JobControl {
 public:
     bool JobOpen() const { return m_jobOpen; }
     // Open while it exists.
     class OpenJob {
     public:
-        explicit OpenJob(JobControl& control) : m_control(control) { m_control.m_jobOpen = true; }
+        explicit OpenJob(JobControl& control) : m_control(control) {
+            m_control.m_jobOpen = true;
+            m_control.m_stopRequested = false;
+        }
         ~OpenJob() { m_control.m_jobOpen = false; }
         OpenJob(const OpenJob&) = delete;
         OpenJob& operator=(const OpenJob&) = delete;
@@ -31,11 +36,8 @@ public:
     bool ConvertersRunning() const { return m_convertersRunning; }
     void RequestStop() { m_stopRequested = true; }
 
-    // The wait for the converters.
-    void BeginWait() {
-        m_convertersRunning = true;
-        m_stopRequested = false;
-    }
+    // The wait for the converters; a stop asked for before it is asked at once.
+    void BeginWait() { m_convertersRunning = true; }
     void EndWait() { m_convertersRunning = false; }
     bool TakeStopRequest() { return std::exchange(m_stopRequested, false); }
 

@@ -136,10 +136,11 @@ void CTessaroDlg::OnRangeChange() {
     SetDlgItemText(IDC_LINE_COUNT, check.replacement);
 }
 
-// Cancel, Escape and the close box end the program, unless converters run:
-// then the job asks whether to stop them.
+// Cancel, Escape and the close box end the program, unless a job is open:
+// then the job asks whether to stop it. An IDCANCEL posted while a box of
+// the job is open comes here too; it never ends the dialog under the job.
 void CTessaroDlg::OnCancel() {
-    if (m_jobControl.ConvertersRunning()) {
+    if (m_jobControl.JobOpen()) {
         m_jobControl.RequestStop();
         return;
     }
