@@ -126,8 +126,10 @@ run)
   status=$?
   set -e
   kill $watcher $writer 2>/dev/null || true
-  # Nothing a scenario started outlives it.
+  # Nothing a scenario started outlives it, and the system's Notepad is back.
   timeout 30 wineserver -k 2>/dev/null || true
+  away=$prefix/drive_c/windows/system32/notepad.exe.away
+  if [ -f "$away" ]; then mv -f "$away" "$prefix/drive_c/windows/system32/notepad.exe"; fi
   exit $status
   ;;
 bench)

@@ -56,6 +56,20 @@ void KillFromUnixSide(const std::string& programFolder, const std::string& conve
             "the Unix shell ran");
 }
 
+// The system's Notepad moved away while it exists (gui.sh puts it back
+// should the scenario not end).
+class NotepadAway {
+public:
+    NotepadAway() { Require(MoveFileA(kNotepad, kAway), "Notepad is moved away"); }
+    ~NotepadAway() { MoveFileA(kAway, kNotepad); }
+    NotepadAway(const NotepadAway&) = delete;
+    NotepadAway& operator=(const NotepadAway&) = delete;
+
+private:
+    static constexpr const char* kNotepad = "C:\\windows\\system32\\notepad.exe";
+    static constexpr const char* kAway = "C:\\windows\\system32\\notepad.exe.away";
+};
+
 }  // namespace
 
 namespace scenario {
@@ -91,10 +105,24 @@ void earlier_kept() {
 
     // quanrec fails: its earlier file is back; lambrec's whole result
     // replaces its earlier one.
+    // An IDCANCEL that another program posts while a box is open is a stop
+    // request, asked once the box is closed, and never hides the dialog.
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "1000");
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
-    StartReplacingJob(s);
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    s.Answer(s.WaitForBox(kShort, "the replace question"), IDYES);
+    box = s.WaitForBox(kShort, "the job notice");
+    PostMessageA(s.Dialog(), WM_COMMAND, IDCANCEL, 0);
+    Sleep(500);
+    Expect(IsWindowVisible(s.Dialog()) && IsWindow(box), "a posted IDCANCEL leaves the dialog and its box");
+    s.Answer(box, IDOK);
+    box = s.WaitForBox(kShort, "the stop question");
+    s.CheckBox(box, kStopQuestion, "question", "Tessaro", "the posted IDCANCEL asks to stop once the notice closed");
+    s.Answer(box, IDNO);
     box = s.WaitForBox(kConversion, "the quantity notice");
+    PostMessageA(s.Dialog(), WM_COMMAND, IDCANCEL, 0);
+    Sleep(500);
+    Expect(IsWindowVisible(s.Dialog()) && IsWindow(box), "an IDCANCEL after the converters ended hides nothing");
     s.CheckBox(box, Reason(kQuantityNotRecording) + ", 原有的物理量文本文件已保留:\n" + job.source, "exclamation",
                "Tessaro", "the failed quantity notice says the earlier file was kept");
     Expect(ReadFile(job.quantity) == kEarlierQuantity && !FileExists(AsideOf(job.quantity)),
@@ -142,6 +170,21 @@ void earlier_kept() {
     s.Answer(box, IDOK);
     s.Answer(s.WaitForBox(kShort, "the wavelength notice"), IDOK);
     Expect(!FileExists(job.wavelength), "the empty wavelength file is gone");
+    Expect(s.NoBoxFor(700), "the job is over");
+
+    // A Notepad that cannot be started: a notice names the file.
+    SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", nullptr);
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
+    {
+        const NotepadAway away;
+        ConfirmJob(s);
+        s.Answer(QuantityQuestion(s, job.quantity), IDNO);
+        s.Answer(WavelengthQuestion(s, job.wavelength), IDYES);
+        box = s.WaitForBox(kShort, "the notice that Notepad did not start");
+        s.CheckBox(box, "无法启动 Notepad.exe, 未能打开文本文件:\n" + job.wavelength, "exclamation", "Tessaro",
+                   "the notice names the file");
+        s.Answer(box, IDOK);
+    }
     Expect(s.NoBoxFor(700), "the job is over");
     PressKey(s.Field(kSource), VK_ESCAPE);
     s.ExpectEnds("Escape once no job runs");
