@@ -26,7 +26,6 @@ inline constexpr std::string_view kWavelengthSuffix = "wl.txt";
 inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
 inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
 inline constexpr std::string_view kViewer = "Notepad.exe";
-inline constexpr std::string_view kShellVerb = "open";
 
 // Base name shared by both output files: the part of the last path component
 // (after the last backslash) before its first full stop, unless that full
