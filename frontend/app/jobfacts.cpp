@@ -49,9 +49,10 @@ bool MayOpen(const std::string& text) { return !text.empty() && !NamesDevice(tex
 
 SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
     SourceFacts facts;
+    const bool mayOpen = MayOpen(text);
     const FilePath path(text);
     facts.found = FoundAt(path);
-    if (!MayOpen(text)) return facts;
+    if (!mayOpen) return facts;
     const OpenFile file = OpenFile::ToLook(path);
     facts.fileNumber = numbers.Of(file);
     if (!file.Valid()) {
@@ -68,12 +69,14 @@ SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
 
 OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
     OutputFacts facts;
+    const bool mayOpen = MayOpen(text);
     const FilePath path(text);
     facts.found = FoundAt(path);
     facts.readOnly = platform::IsReadOnlyFile(path);
-    if (MayOpen(text)) facts.fileNumber = numbers.Of(OpenFile::ToLook(path));
+    if (mayOpen) facts.fileNumber = numbers.Of(OpenFile::ToLook(path));
     const FilePath folder = path.Parent();
-    if (folder.Valid() && platform::WhatIsAt(folder) != platform::PathFinds::Folder) facts.missingFolder = folder.Shown();
+    if (folder.Valid() && platform::WhatIsAt(folder) != platform::PathFinds::Folder)
+        facts.missingFolder = folder.Shown();
     return facts;
 }
 

@@ -40,7 +40,7 @@ SourceProblem SourceProblemOf(std::string_view source, const SourceFacts& facts,
 }
 
 // One question for the missing folders of both text files, each folder once.
-GateCreateFolders MissingFolders(const JobFacts& facts, LeadBytePredicate isLead) {
+GateCreateFolders MissingFolders(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {
     GateCreateFolders create;
     for (OutputKind output : kOutputKinds) {
         const std::optional<std::string>& folder = facts.Output(output).missingFolder;
@@ -48,7 +48,7 @@ GateCreateFolders MissingFolders(const JobFacts& facts, LeadBytePredicate isLead
         const auto sameFolder = [&](const std::string& other) { return NameSameFile(*folder, other, "", isLead); };
         if (std::any_of(create.folders.begin(), create.folders.end(), sameFolder)) continue;
         create.folders.push_back(*folder);
-        create.outputs.push_back(output);
+        create.textFiles.emplace_back(TextFileOf(job, output));
     }
     if (!create.folders.empty()) create.question = CreateFoldersQuestion(create.folders);
     return create;
@@ -112,11 +112,11 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
             return GateRefusal{OutputRefusal(output, OutputProblem::Folder, file)};
     }
 
-    if (GateCreateFolders create = MissingFolders(facts, isLead); !create.folders.empty()) return create;
+    if (GateCreateFolders create = MissingFolders(job, facts, isLead); !create.folders.empty()) return create;
 
     for (OutputKind output : kOutputKinds) {
         const std::optional<OutputProblem> problem = WriteProblemOf(facts.Output(output));
-        if (!problem) return GateProbeWrite{output};
+        if (!problem) return GateProbeWrite{output, std::string(TextFileOf(job, output))};
         if (*problem != OutputProblem::None)
             return GateRefusal{OutputRefusal(output, *problem, TextFileOf(job, output))};
     }

@@ -77,8 +77,8 @@ struct GateRefusal {
 // Yes/No: Yes creates the folders, then the gate asks again; No ends the job.
 struct GateCreateFolders {
     std::string question;
-    std::vector<std::string> folders;  // as shown, each once
-    std::vector<OutputKind> outputs;   // whose folder each one is
+    std::vector<std::string> folders;    // as shown, each once
+    std::vector<std::string> textFiles;  // whose folder each one is, as the job names them
 };
 // Yes/No: Yes sets replaceAgreed, then the gate asks again; No ends the job.
 struct GateReplaceFiles {
@@ -87,6 +87,7 @@ struct GateReplaceFiles {
 // The rule needs the write answer of this text file.
 struct GateProbeWrite {
     OutputKind output;
+    std::string textFile;  // as the job names it
 };
 struct GateStart {
     JobPlan plan;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "recording.hpp"
 #include "sample/recording.hpp"
 
 namespace tessaro {

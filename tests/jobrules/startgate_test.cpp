@@ -128,11 +128,12 @@ Told Tell(const GateStep& step) {
     if (const auto* refusal = std::get_if<GateRefusal>(&step)) return {"refuse", refusal->notice};
     if (const auto* create = std::get_if<GateCreateFolders>(&step)) {
         std::string text = create->question;
-        for (OutputKind output : create->outputs) text += " [" + OutputName(output) + "]";
+        for (const std::string& file : create->textFiles) text += " [" + file + "]";
         return {"create folders", text};
     }
     if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return {"replace", replace->question};
-    if (const auto* probe = std::get_if<GateProbeWrite>(&step)) return {"probe", OutputName(probe->output)};
+    if (const auto* probe = std::get_if<GateProbeWrite>(&step))
+        return {"probe", OutputName(probe->output) + " " + probe->textFile};
     return {"start", ""};
 }
 
@@ -228,14 +229,14 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
              missingFolder(facts, Q, "D:\\o");
              missingFolder(facts, W, "d:\\O");
          },
-         {"create folders", CreateFoldersQuestion({"D:\\o"}) + " [quantity]"}},
+         {"create folders", CreateFoldersQuestion({"D:\\o"}) + " [" + q + "]"}},
         {"two missing folders, before a read-only file",
          [&](ConversionJob&, JobFacts& facts) {
              missingFolder(facts, Q, "D:\\o");
              missingFolder(facts, W, "D:\\o2");
              facts.Output(Q).readOnly = true;
          },
-         {"create folders", CreateFoldersQuestion({"D:\\o", "D:\\o2"}) + " [quantity] [wavelength]"}},
+         {"create folders", CreateFoldersQuestion({"D:\\o", "D:\\o2"}) + " [" + q + "] [" + w + "]"}},
         {"read-only, before its look",
          [&](ConversionJob&, JobFacts& facts) {
              facts.Output(Q).readOnly = true;
@@ -244,7 +245,7 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
          {"refuse", OutputRefusal(Q, OutputProblem::ReadOnly, q)}},
         {"the quantity file not looked at",
          [&](ConversionJob&, JobFacts& facts) { facts.Output(Q).write.reset(); },
-         {"probe", "quantity"}},
+         {"probe", "quantity " + q}},
         {"denied, before the next file's look",
          [&](ConversionJob&, JobFacts& facts) {
              facts.Output(Q).write = WriteAnswer::Denied;
@@ -253,7 +254,7 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
          {"refuse", OutputRefusal(Q, OutputProblem::ReadOnly, q)}},
         {"the wavelength file not looked at",
          [&](ConversionJob&, JobFacts& facts) { facts.Output(W).write.reset(); },
-         {"probe", "wavelength"}},
+         {"probe", "wavelength " + w}},
         {"in use, before the replace question",
          [&](ConversionJob&, JobFacts& facts) {
              facts.Output(W).write = WriteAnswer::InUse;
