@@ -27,6 +27,7 @@ constexpr StatusMeaning kStatusMeanings[] = {
     {exit_status::kNotVersion12, false, kNotVersion12.cp936, ""},
     {exit_status::kWritingFailed, true, kWriting.cp936, kWritingFailed.cp936},
     {exit_status::kCannotReadSource, false, kCannotReadSource.cp936, ""},
+    {exit_status::kOutOfMemory, false, kOutOfMemory.cp936, ""},
 };
 
 bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {

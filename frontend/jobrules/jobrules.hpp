@@ -118,6 +118,7 @@ inline constexpr unsigned long kNotRealtimeFile = 4;
 inline constexpr unsigned long kNotVersion12 = 5;
 inline constexpr unsigned long kWritingFailed = 6;
 inline constexpr unsigned long kCannotReadSource = 7;
+inline constexpr unsigned long kOutOfMemory = 8;
 }  // namespace exit_status
 
 // How one converter of a job ended.
