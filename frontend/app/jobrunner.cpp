@@ -1,180 +1,80 @@
 #include "jobrunner.hpp"
 
-#include <windows.h>
-
-#include <shellapi.h>
-
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
+#include "jobsummary.hpp"
 #include "jobwatch.hpp"
+#include "lineends.hpp"
 #include "modulepath.hpp"
 #include "msgbox.hpp"
+#include "outputfate.hpp"
+#include "programs.hpp"
+#include "progressdisplay.hpp"
+#include "startgate.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
 
 namespace {
 
-std::string SystemFolder() {
-    char system[MAX_PATH] = {};
-    const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    return std::string(system, length);
+using platform::StartedProgram;
+
+constexpr OutputKind kOutputs[] = {OutputKind::Quantity, OutputKind::Wavelength};
+
+const OutputPlan& OutputOf(const RecordingPlan& recording, OutputKind output) {
+    return output == OutputKind::Wavelength ? recording.wavelength : recording.quantity;
 }
 
-// A started program, or none when it could not be started.
-class StartedProgram {
-public:
-    StartedProgram() = default;
-    explicit StartedProgram(HANDLE process) : m_process(process) {}
-    ~StartedProgram() {
-        if (m_process) ::CloseHandle(m_process);
-    }
-    StartedProgram(StartedProgram&& other) noexcept
-        : m_process(std::exchange(other.m_process, nullptr)), m_stopRequested(other.m_stopRequested) {}
-    StartedProgram& operator=(StartedProgram&& other) noexcept {
-        std::swap(m_process, other.m_process);
-        std::swap(m_stopRequested, other.m_stopRequested);
-        return *this;
-    }
-
-    HANDLE Process() const { return m_process; }
-    bool Running() const { return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT; }
-
-    // Ends the program at the user's request; it ends soon after.
-    void Stop() {
-        if (Running() && ::TerminateProcess(m_process, kStoppedStatus)) m_stopRequested = true;
-    }
-
-    ConverterOutcome Outcome() const {
-        ConverterOutcome outcome;
-        DWORD status = 0;
-        if (m_process && ::GetExitCodeProcess(m_process, &status) && status != STILL_ACTIVE) {
-            outcome.started = true;
-            outcome.exitStatus = status;
-            // Unless it ended on its own just before it was stopped.
-            outcome.stopped = m_stopRequested && status == kStoppedStatus;
-        }
-        return outcome;
-    }
-
-private:
-    static constexpr UINT kStoppedStatus = ERROR_PROCESS_ABORTED;  // no converter ends with it
-
-    HANDLE m_process = nullptr;
-    bool m_stopRequested = false;
-};
-
-StartedProgram StartHidden(HWND owner, const std::string& program, const std::string& arguments) {
-    SHELLEXECUTEINFOA info{};
-    info.cbSize = sizeof info;
-    // Our own failure notice reports a start that failed; no shell error box.
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.hwnd = owner;
-    info.lpVerb = kShellVerb.data();  // a literal, so NUL-ended
-    info.lpFile = program.c_str();
-    info.lpParameters = arguments.c_str();
-    info.lpDirectory = nullptr;
-    info.nShow = SW_HIDE;
-    if (!::ShellExecuteExA(&info)) return {};
-    return StartedProgram(info.hProcess);
-}
-
-bool IsNonClientMouseMessage(UINT message) {
-    return (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
-           message == WM_NCMOUSELEAVE;
-}
-
-bool IsMouseMessage(UINT message) {
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSEHOVER ||
-           message == WM_MOUSELEAVE || IsNonClientMouseMessage(message);
-}
-
-// Input to the dialog that still gets through while the converters run: what
-// can ask to stop them. The dialog's frame (the close box, the window menu,
-// moving and minimising), the Cancel button, and Alt+F4; Escape is taken by
-// the wait itself. Everything else is dropped, so that no second job starts.
-bool PassesWhileRunning(const MSG& message, HWND dialog) {
-    if (IsNonClientMouseMessage(message.message)) return message.hwnd == dialog;
-    if (IsMouseMessage(message.message)) return message.hwnd == ::GetDlgItem(dialog, IDCANCEL);
-    if (message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP) return message.wParam == VK_F4;
-    return message.message < WM_KEYFIRST || message.message > WM_KEYLAST;
-}
-
-// Tells the job's progress in the dialog's caption and on its taskbar
-// button, behind a wait cursor, and puts the caption and the cursor back
-// when the wait ends.
-class ProgressDisplay {
-public:
-    ProgressDisplay(platform::CWnd& dialog, platform::TaskbarButton& taskbar, JobWatch watch)
-        : m_dialog(dialog),
-          m_taskbar(taskbar),
-          m_ownCaption(dialog.GetWindowText()),
-          m_watch(std::move(watch)),
-          m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
-        ShowWaitCursor();
-    }
-    ~ProgressDisplay() {
-        m_dialog.SetWindowText(m_ownCaption);
-        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    }
-    ProgressDisplay(const ProgressDisplay&) = delete;
-    ProgressDisplay& operator=(const ProgressDisplay&) = delete;
-
-    // Looks at the job when it is time; how long until the next look.
-    DWORD Update(const std::vector<bool>& running) {
-        const ULONGLONG now = ::GetTickCount64();
-        if (now >= m_nextLook) {
-            const JobProgress progress = m_watch.Look(running);
-            const std::string caption = RunningCaption(m_ownCaption, progress);
-            if (caption != m_shownCaption) m_dialog.SetWindowText(caption);
-            m_shownCaption = caption;
-            if (progress.percent != m_shownPercent || m_nextLook == 0) {
-                if (progress.percent)
-                    m_taskbar.ShowPercent(*progress.percent);
-                else
-                    m_taskbar.ShowBusy();
-                m_shownPercent = progress.percent;
-            }
-            m_nextLook = now + kLookPeriodMs;
-        }
-        return static_cast<DWORD>(m_nextLook - now);
-    }
-
-    // Over the dialog the wait cursor, also where a field would set its own.
-    void ShowWaitCursor() const { ::SetCursor(m_waitCursor); }
-
-private:
-    platform::CWnd& m_dialog;
-    platform::TaskbarButton& m_taskbar;
-    std::string m_ownCaption;
-    std::string m_shownCaption;
-    std::optional<int> m_shownPercent;
-    JobWatch m_watch;
-    HCURSOR m_waitCursor;
-    ULONGLONG m_nextLook = 0;
-};
-
-// A converter of the job, and the text file it writes.
+// A converter of the job, the text file it writes, and the earlier file
+// that waits aside while it does.
 struct StartedConverter {
     OutputKind output;
     StartedProgram program;
+    std::optional<EarlierFile> earlier;
     bool textFileRemoved = false;  // after it was stopped
 };
 
-// Removes a text file of an earlier job or of a stopped converter; true when
-// it is gone. Never the data file under another name: a converter stopped
+ConverterOutcome OutcomeOf(const StartedProgram& program) {
+    ConverterOutcome outcome;
+    if (const std::optional<unsigned long> status = program.ExitStatus()) {
+        outcome.started = true;
+        outcome.exitStatus = *status;
+        outcome.stopped = program.Stopped();
+    }
+    return outcome;
+}
+
+// It could not start, failed, or was ended from outside before it finished.
+bool Failed(const ConverterOutcome& outcome) {
+    return !outcome.started ||
+           (!outcome.stopped && (outcome.exitStatus != exit_status::kConverted || outcome.unfinished));
+}
+
+bool ConvertedNothing(const ConverterOutcome& outcome) {
+    return outcome.textFileEmpty || outcome.recordsInDataFile.has_value();
+}
+
+// Removes a text file of a stopped converter or an empty one; true when it
+// is gone. Never the data file under another name: a converter stopped
 // before it opened its text file has not yet refused such a name.
 bool RemoveTextFile(std::string_view path, const std::string& dataFile) {
     const platform::FilePath file{std::string(path)};
     if (platform::WhatIsAt(file) == platform::PathFinds::Nothing) return true;
     if (platform::SameExistingFile(file, platform::FilePath(dataFile))) return false;
     return platform::RemoveFile(file);
+}
+
+// The stop question, asked where no converter runs (a stop requested while
+// a box of the job was open): Yes starts no more.
+bool AskedToStop() {
+    return platform::AfxMessageBox(std::string(texts::kStopQuestion.cp936).c_str(),
+                                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // Waits for every started converter while the dialog keeps painting and its
@@ -184,11 +84,11 @@ bool RemoveTextFile(std::string_view path, const std::string& dataFile) {
 // running, and once they have ended each one stopped loses its incomplete
 // text file. The question closes by itself when the converters end first.
 void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::vector<StartedConverter>& converters,
-                       JobControl& control) {
-    std::vector<StartedProgram*> started;
+                       JobControl& control, const std::optional<JobPlace>& place) {
+    std::vector<const StartedProgram*> started;
     std::vector<OutputKind> outputs;
     for (StartedConverter& converter : converters) {
-        if (!converter.program.Process()) continue;
+        if (!converter.program.Started()) continue;
         started.push_back(&converter.program);
         outputs.push_back(converter.output);
     }
@@ -199,89 +99,204 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
         return true;
     };
 
-    const HWND dialog = window.m_hWnd;
-    ProgressDisplay display(window, control.Taskbar(), JobWatch(job, outputs));
-    control.BeginWait();
-    bool quit = false;
-    int quitCode = 0;
+    ProgressDisplay display(window, control.Taskbar(), JobWatch(job, outputs), place);
+    platform::ProgramWait wait(window.m_hWnd, [&control] { control.RequestStop(); });
     for (;;) {
         std::vector<bool> running;
-        std::vector<HANDLE> waitFor;
-        for (const StartedProgram* program : started) {
-            running.push_back(program->Running());
-            if (running.back()) waitFor.push_back(program->Process());
-        }
-        if (waitFor.empty()) break;
-        const DWORD untilLook = display.Update(running);
-        const auto count = static_cast<DWORD>(waitFor.size());
-        const DWORD woken =
-            ::MsgWaitForMultipleObjectsEx(count, waitFor.data(), untilLook, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        if (woken == WAIT_FAILED) break;               // nothing more to wait for
-        if (woken != WAIT_OBJECT_0 + count) continue;  // a converter ended, or time to look
-
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                quitCode = static_cast<int>(message.wParam);
-                continue;
-            }
-            if (message.hwnd == dialog || ::IsChild(dialog, message.hwnd)) {
-                if (IsMouseMessage(message.message)) display.ShowWaitCursor();
-                if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) control.RequestStop();
-                if (!PassesWhileRunning(message, dialog)) continue;
-            }
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
+        for (const StartedProgram* program : started) running.push_back(program->Running());
+        if (std::find(running.begin(), running.end(), true) == running.end()) break;
+        if (!wait.WaitOnce(started, display.Update(running))) break;
         if (!control.TakeStopRequest()) continue;
         const bool stop = platform::AfxMessageBoxUntil(std::string(texts::kStopQuestion.cp936).c_str(),
                                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, allEnded) == IDYES;
         control.TakeStopRequest();  // asked again while the question was open
         // Both at once; one that ended on its own meanwhile is told as it ended.
         if (stop)
-            for (StartedProgram* program : started) program->Stop();
+            for (StartedConverter& converter : converters) converter.program.Stop();
     }
-    control.EndWait();
     // Every converter has exited: a stopped one's file is no longer written.
     for (StartedConverter& converter : converters)
-        if (converter.program.Outcome().stopped)
+        if (converter.program.Stopped())
             converter.textFileRemoved = RemoveTextFile(TextFileOf(job, converter.output), job.sourceFile);
-    if (quit) ::PostQuitMessage(quitCode);  // for the loop that owns it
 }
 
-// The step's viewer from the system folder, never one that a search might
-// find first.
-void OpenInViewer(const std::string& systemFolder, const JobStep& question) {
-    if (systemFolder.empty()) return;
-    const std::string commandLine = "\"" + systemFolder + "\\" + question.program + "\" " + question.arguments;
-    ::WinExec(commandLine.c_str(), SW_SHOW);
-}
-
-// How the converter that writes the question's text file ended; the
-// question is kept as it is when no such converter was started.
-JobStep Report(const ConversionJob& job, const JobStep& question, const std::vector<StartedConverter>& converters) {
-    for (const StartedConverter& converter : converters) {
-        if (converter.output != question.output) continue;
-        const std::string textFile(TextFileOf(job, question.output));
-        ConverterOutcome outcome = converter.program.Outcome();
-        outcome.textFileRemoved = converter.textFileRemoved;
-        if (outcome.started && !outcome.stopped && outcome.exitStatus == 0) {
-            outcome.textFileEmpty = platform::FileSizeByName(textFile) == std::uint64_t{0};
-            if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(job.sourceFile, textFile);
+// Once its converter has ended: whether the text file is a whole result,
+// counted from the file itself; then the earlier file goes (whole) or comes
+// back in its place (not whole), and an empty file with no earlier one is
+// removed.
+ConverterOutcome Settle(const RecordingPlan& recording, StartedConverter& converter) {
+    const std::string& source = recording.job.sourceFile;
+    const std::string& textFile = OutputOf(recording, converter.output).path;
+    ConverterOutcome outcome = OutcomeOf(converter.program);
+    outcome.textFileRemoved = converter.textFileRemoved;
+    if (outcome.started && !outcome.stopped && outcome.exitStatus == exit_status::kConverted) {
+        outcome.textFileEmpty = platform::FileSizeByName(textFile) == std::uint64_t{0};
+        if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(source, textFile);
+        if (!outcome.textFileEmpty && !outcome.recordsInDataFile) {
+            const std::optional<std::uint64_t> lineEnds = LineEndsOf(textFile);
+            outcome.unfinished =
+                !lineEnds || !HoldsEveryRecordLine(*lineEnds, recording.channels, recording.recordsToConvert);
         }
-        return ReportOutcome(job, question, outcome);
     }
-    return question;
+    const bool whole = !Failed(outcome) && !outcome.stopped && !ConvertedNothing(outcome);
+    if (converter.earlier) {
+        if (whole)
+            converter.earlier->Discard();
+        else
+            outcome.earlierKept = converter.earlier->PutBack();
+    } else if (!whole && platform::FileSizeByName(textFile) == std::uint64_t{0} && RemoveTextFile(textFile, source)) {
+        // Not told for a converter that never started or was stopped: their
+        // notices say that no file was written or kept.
+        outcome.noTextFileLeft = outcome.started && !outcome.stopped;
+    }
+    return outcome;
 }
 
-// A converter that could not start or ended with a failure status.
-bool AnyFailed(const std::vector<StartedConverter>& converters) {
-    for (const StartedConverter& converter : converters) {
-        const ConverterOutcome outcome = converter.program.Outcome();
-        if (!outcome.started || (!outcome.stopped && outcome.exitStatus != 0)) return true;
+// Removes what the gate created for a recording that does not start.
+void RemoveCreatedFiles(const RecordingPlan& recording) {
+    for (OutputKind output : kOutputs) {
+        const OutputPlan& plan = OutputOf(recording, output);
+        if (plan.createdByGate && platform::FileSizeByName(plan.path) == std::uint64_t{0})
+            RemoveTextFile(plan.path, recording.job.sourceFile);
     }
-    return false;
+}
+
+// How one recording ended, for the job's summary and its taskbar button.
+struct RecordingRun {
+    bool started = false;                    // its converters were started
+    bool stopped = false;                    // by the user
+    bool failed = false;                     // a converter failed or converted nothing
+    std::vector<ConverterOutcome> outcomes;  // in the order of kOutputs
+    std::string refusal;                     // why it did not start
+};
+
+// Moves the earlier files aside and starts both converters; the converters
+// that could not start are among them, without a process.
+std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dialog, const RecordingPlan& recording,
+                                                             std::string& refusal) {
+    std::vector<StartedConverter> converters;
+    for (OutputKind output : kOutputs) {
+        StartedConverter converter{output, {}, {}};
+        const OutputPlan& plan = OutputOf(recording, output);
+        if (plan.replaces) {
+            converter.earlier = EarlierFile::MoveAside(plan.path);
+            if (!converter.earlier) {
+                // Another program took the file since the gate looked.
+                for (const StartedConverter& moved : converters)
+                    if (moved.earlier) moved.earlier->PutBack();
+                RemoveCreatedFiles(recording);
+                refusal = OutputRefusal(output, OutputProblem::InUse, plan.path);
+                return std::nullopt;
+            }
+        }
+        converters.push_back(std::move(converter));
+    }
+    const std::string folder = platform::ModuleFolder(nullptr);
+    for (StartedConverter& converter : converters)
+        converter.program = platform::StartHidden(
+            dialog.m_hWnd, folder + "\\" + std::string(ConverterOf(converter.output)),
+            ConverterArguments(recording.job.sourceFile, OutputOf(recording, converter.output).path,
+                               recording.job.startLine, recording.job.lineCount, platform::IsAnsiLeadByte));
+    return converters;
+}
+
+RecordingRun RunRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control,
+                          const std::optional<JobPlace>& place) {
+    RecordingRun run;
+    std::optional<std::vector<StartedConverter>> converters = StartConverters(dialog, recording, run.refusal);
+    if (!converters) return run;
+    run.started = true;
+    WaitForConverters(dialog, recording.job, *converters, control, place);
+    for (StartedConverter& converter : *converters) {
+        run.outcomes.push_back(Settle(recording, converter));
+        run.stopped |= run.outcomes.back().stopped;
+        const ConverterOutcome& outcome = run.outcomes.back();
+        run.failed |= Failed(outcome) || ConvertedNothing(outcome);
+    }
+    return run;
+}
+
+// A job of one recording: the command notice, the run, then for each
+// converter its question, or its notice when it did not finish.
+void RunOneRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control) {
+    const std::vector<JobStep> steps = PlanConversion(recording.job, platform::IsAnsiLeadByte);
+    for (const JobStep& step : steps)
+        if (step.kind == JobStepKind::Notice) platform::AfxMessageBox(step.message.c_str(), MB_OK);
+    if (control.TakeStopRequest() && AskedToStop()) {
+        RemoveCreatedFiles(recording);
+        return;
+    }
+    const RecordingRun run = RunRecording(dialog, recording, control, std::nullopt);
+    if (!run.started) {
+        platform::AfxMessageBox(run.refusal.c_str(), MB_OK);
+        return;
+    }
+    if (std::any_of(run.outcomes.begin(), run.outcomes.end(), Failed)) control.Taskbar().ShowError();
+    std::size_t next = 0;
+    for (const JobStep& step : steps) {
+        if (step.kind != JobStepKind::AskThenRun) continue;
+        const JobStep shown = ReportOutcome(recording.job, step, run.outcomes[next++]);
+        if (shown.kind == JobStepKind::Notice) {
+            platform::AfxMessageBox(shown.message.c_str(), MB_OK);
+        } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES &&
+                   !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
+            platform::AfxMessageBox(
+                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, step.output)}).c_str(), MB_OK);
+        }
+        control.TakeStopRequest();  // nothing is left to stop
+    }
+}
+
+// Why a recording that ran was not converted, in the words of its notices.
+std::string ReasonOf(const RecordingPlan& recording, const RecordingRun& run) {
+    if (!run.started) return ReasonOfNotice(run.refusal);
+    const std::vector<JobStep> steps = PlanConversion(recording.job, platform::IsAnsiLeadByte);
+    std::string reason;
+    std::size_t next = 0;
+    for (const JobStep& step : steps) {
+        if (step.kind != JobStepKind::AskThenRun) continue;
+        const JobStep shown = ReportOutcome(recording.job, step, run.outcomes[next++]);
+        if (shown.kind != JobStepKind::Notice) continue;
+        if (!reason.empty()) reason += "; ";
+        reason += ReasonOfNotice(shown.message);
+    }
+    return reason;
+}
+
+// A job of several recordings: one after another, the next as soon as both
+// converters of the one before have ended; a failure goes into the summary
+// and the next starts; a stop ends the one under way and starts no more.
+void RunSeveralRecordings(platform::CWnd& dialog, const JobPlan& plan, JobControl& control) {
+    std::vector<std::uint64_t> recordsOf;
+    for (const RecordingPlan& recording : plan.recordings) recordsOf.push_back(recording.recordsToConvert);
+    std::vector<RecordingEnd> ends;
+    bool stopped = false, anyFailed = false;
+    for (std::size_t i = 0; i < plan.recordings.size(); ++i) {
+        const RecordingPlan& recording = plan.recordings[i];
+        if (!stopped && control.TakeStopRequest()) stopped = AskedToStop();
+        if (stopped) {
+            RemoveCreatedFiles(recording);
+            ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
+                            std::string(texts::kStoppedBeforeStart.cp936)});
+            continue;
+        }
+        const RecordingRun run =
+            RunRecording(dialog, recording, control, JobPlace{i, plan.recordings.size(), recordsOf, anyFailed});
+        stopped = run.stopped;
+        anyFailed |= run.failed;
+        if (anyFailed) control.Taskbar().ShowError();
+        const RecordingResult result = run.stopped || !run.started ? RecordingResult::NotConverted
+                                       : run.failed                ? RecordingResult::Failed
+                                                                   : RecordingResult::Converted;
+        ends.push_back({recording.job.sourceFile, result,
+                        result == RecordingResult::Converted ? std::string() : ReasonOf(recording, run)});
+    }
+    for (const RecordingLeftOut& left : plan.leftOut)
+        ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});
+    const UINT icon = AllConverted(ends) ? MB_ICONINFORMATION : MB_ICONWARNING;
+    if (platform::AfxMessageBox(SummaryText(ends).c_str(), MB_YESNO | icon) == IDYES && !plan.recordings.empty())
+        platform::OpenFolder(platform::FilePath(plan.recordings.front().quantity.path).Parent().Shown());
+    control.TakeStopRequest();  // nothing is left to stop
 }
 
 // The taskbar button's progress bar goes when the job's last box closes.
@@ -298,39 +313,12 @@ private:
 
 }  // namespace
 
-void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control) {
-    const std::string folder = platform::ModuleFolder(nullptr);
-    const std::string systemFolder = SystemFolder();
-    std::vector<StartedConverter> converters;
-    bool waited = false;
+void RunJob(platform::CWnd& dialog, const JobPlan& plan, JobControl& control) {
     const TaskbarClearer clearer(control.Taskbar());
-
-    for (const JobStep& step : PlanConversion(job, platform::IsAnsiLeadByte)) {
-        switch (step.kind) {
-        case JobStepKind::Notice:
-            platform::AfxMessageBox(step.message.c_str(), MB_OK);
-            break;
-        case JobStepKind::StartHidden:
-            RemoveTextFile(TextFileOf(job, step.output), job.sourceFile);
-            converters.push_back(
-                {step.output, StartHidden(dialog.m_hWnd, folder + "\\" + step.program, step.arguments)});
-            break;
-        case JobStepKind::AskThenRun: {
-            if (!waited) {
-                WaitForConverters(dialog, job, converters, control);
-                waited = true;
-                if (AnyFailed(converters)) control.Taskbar().ShowError();
-            }
-            const JobStep shown = Report(job, step, converters);
-            if (shown.kind == JobStepKind::Notice) {
-                platform::AfxMessageBox(shown.message.c_str(), MB_OK);
-            } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES) {
-                OpenInViewer(systemFolder, shown);
-            }
-            break;
-        }
-        }
-    }
+    if (plan.several)
+        RunSeveralRecordings(dialog, plan, control);
+    else if (!plan.recordings.empty())
+        RunOneRecording(dialog, plan.recordings.front(), control);
 }
 
 }  // namespace tessaro

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "jobrules.hpp"
+#include "jobplan.hpp"
 #include "taskbar.hpp"
 #include "wnd.hpp"
 
@@ -33,35 +33,37 @@ public:
         JobControl& m_control;
     };
 
-    bool ConvertersRunning() const { return m_convertersRunning; }
     void RequestStop() { m_stopRequested = true; }
-
-    // The wait for the converters; a stop asked for before it is asked at once.
-    void BeginWait() { m_convertersRunning = true; }
-    void EndWait() { m_convertersRunning = false; }
     bool TakeStopRequest() { return std::exchange(m_stopRequested, false); }
 
     platform::TaskbarButton& Taskbar() { return m_taskbar; }
 
 private:
     bool m_jobOpen = false;
-    bool m_convertersRunning = false;
     bool m_stopRequested = false;
     platform::TaskbarButton m_taskbar;
 };
 
-// Runs the job's plan step by step, each to its end. The converters are
-// taken from the folder that holds this program, each started once its text
-// file of an earlier job is gone (the user agreed to replace it), so that no
-// look counts the old file. Before the first question the dialog waits for every
-// started converter to end: it keeps painting, shows the progress in its
-// caption and on its taskbar button, and takes no input but a request to
-// stop the converters (see JobControl). That request asks first; Yes stops
-// them and removes the text file of each one stopped, and the question
-// closes by itself when the converters end meanwhile. A question about a
-// converter that could not start, failed, was stopped or converted nothing
-// becomes its notice; Yes opens the file with the question's viewer, taken
-// from the system folder.
-void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control);
+// Runs the job's plan. The converters are taken from the folder that holds
+// this program; an earlier text file that the user agreed to replace is moved
+// aside beside it (AsideName) before its converter starts, so that no look
+// counts it, and is removed only once the new file is a whole result:
+// status 0 and every record line of the range, counted from the file. Any
+// other end (a failure, a stop, a start that failed, nothing converted)
+// removes the new file and puts the earlier one back; with no earlier file,
+// an empty one is removed. While the converters run the dialog keeps
+// painting, shows the progress in its caption and on its taskbar button,
+// and takes no input but a request to stop (see JobControl), which asks
+// first; Yes stops them and removes the text file of each one stopped, and
+// the question closes by itself when the converters end meanwhile.
+//
+// A job of one recording shows its command, runs, and then for each
+// converter its question whether to open the text file (a notice names a
+// viewer that could not be started) or, when it did not finish, its notice.
+// A job of several runs them one after another, the next as soon as both
+// converters of the one before have ended; a failure goes into the summary
+// and the next starts, a stop starts no more; one summary tells how each
+// ended and offers to open the output folder.
+void RunJob(platform::CWnd& dialog, const JobPlan& plan, JobControl& control);
 
 }  // namespace tessaro

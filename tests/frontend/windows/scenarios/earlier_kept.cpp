@@ -3,6 +3,8 @@
 // stop, a failure, and a converter ended by a signal from the Unix side
 // with part of its file written; a whole result replaces its earlier file.
 // A failed converter's empty file, with no earlier one, is removed.
+#include <optional>
+
 #include "scenario.hpp"
 
 using namespace driver;
@@ -31,6 +33,19 @@ void StartReplacingJob(Session& s) {
     Click(GetDlgItem(s.Dialog(), IDOK));
     s.Answer(s.WaitForBox(kShort, "the replace question"), IDYES);
     s.Answer(s.WaitForBox(kShort, "the job notice"), IDOK);
+}
+
+// The stand-ins take their settings from the environment that Tessaro, and
+// so they, start with: each case opens its own session.
+void OpenSession(std::optional<Session>& s, const std::string& folder, const Job& job) {
+    if (s) {
+        PressKey(s->Field(kSource), VK_ESCAPE);
+        s->ExpectEnds("Escape once no job runs");
+    }
+    s.reset();
+    s.emplace(folder + "\\Tessaro.exe");
+    s->Restore();
+    EnterJob(*s, job.source, paths.out, "the job");
 }
 
 // A notice's first part, without its ":\n" and file.
@@ -80,28 +95,27 @@ void earlier_kept() {
     // The stand-ins write the recording's whole text in twenty pieces.
     const std::string folder = StageFakeConverters("earlier kept", 40000, paths.stage + "\\refwl.txt");
     WriteEarlierResults(job);
-    Session s(folder + "\\Tessaro.exe");
-    s.Restore();
-    EnterJob(s, job.source, paths.out, "the job");
+    std::optional<Session> session;
+    OpenSession(session, folder, job);
 
     // Stopped: the new files go, the earlier ones come back.
-    StartReplacingJob(s);
+    StartReplacingJob(*session);
     Require(WaitUntil([&] { return !ReadFile(job.quantity).empty() && !ReadFile(job.wavelength).empty(); }, kShort),
             "both converters write their new files");
     Expect(
         ReadFile(AsideOf(job.quantity)) == kEarlierQuantity && ReadFile(AsideOf(job.wavelength)) == kEarlierWavelength,
         "the earlier results wait beside the new ones, under names of their own");
-    s.Answer(AskToStop(s, kEndRequests[0]), IDYES);
-    HWND box = s.WaitForBox(kShort, "the quantity notice");
-    s.CheckBox(box, Reason(kQuantityStopped) + ", 原有的物理量文本文件已保留:\n" + job.quantity, "exclamation",
-               "Tessaro", "the stopped quantity notice says the earlier file was kept");
+    session->Answer(AskToStop(*session, kEndRequests[0]), IDYES);
+    HWND box = session->WaitForBox(kShort, "the quantity notice");
+    session->CheckBox(box, Reason(kQuantityStopped) + ", 原有的物理量文本文件已保留:\n" + job.quantity, "exclamation",
+                      "Tessaro", "the stopped quantity notice says the earlier file was kept");
     ExpectEarlierResultsBack(job, "a stop");
-    s.Answer(box, IDOK);
-    box = s.WaitForBox(kShort, "the wavelength notice");
-    s.CheckBox(box, Reason(kWavelengthStopped) + ", 原有的波长文本文件已保留:\n" + job.wavelength, "exclamation",
-               "Tessaro", "the stopped wavelength notice says the earlier file was kept");
-    s.Answer(box, IDOK);
-    Expect(s.NoBoxFor(700), "the stopped job is over");
+    session->Answer(box, IDOK);
+    box = session->WaitForBox(kShort, "the wavelength notice");
+    session->CheckBox(box, Reason(kWavelengthStopped) + ", 原有的波长文本文件已保留:\n" + job.wavelength, "exclamation",
+                      "Tessaro", "the stopped wavelength notice says the earlier file was kept");
+    session->Answer(box, IDOK);
+    Expect(session->NoBoxFor(700), "the stopped job is over");
 
     // quanrec fails: its earlier file is back; lambrec's whole result
     // replaces its earlier one.
@@ -109,42 +123,45 @@ void earlier_kept() {
     // request, asked once the box is closed, and never hides the dialog.
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS", "1000");
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
-    Click(GetDlgItem(s.Dialog(), IDOK));
-    s.Answer(s.WaitForBox(kShort, "the replace question"), IDYES);
-    box = s.WaitForBox(kShort, "the job notice");
-    PostMessageA(s.Dialog(), WM_COMMAND, IDCANCEL, 0);
+    OpenSession(session, folder, job);
+    Click(GetDlgItem(session->Dialog(), IDOK));
+    session->Answer(session->WaitForBox(kShort, "the replace question"), IDYES);
+    box = session->WaitForBox(kShort, "the job notice");
+    PostMessageA(session->Dialog(), WM_COMMAND, IDCANCEL, 0);
     Sleep(500);
-    Expect(IsWindowVisible(s.Dialog()) && IsWindow(box), "a posted IDCANCEL leaves the dialog and its box");
-    s.Answer(box, IDOK);
-    box = s.WaitForBox(kShort, "the stop question");
-    s.CheckBox(box, kStopQuestion, "question", "Tessaro", "the posted IDCANCEL asks to stop once the notice closed");
-    s.Answer(box, IDNO);
-    box = s.WaitForBox(kConversion, "the quantity notice");
-    PostMessageA(s.Dialog(), WM_COMMAND, IDCANCEL, 0);
+    Expect(IsWindowVisible(session->Dialog()) && IsWindow(box), "a posted IDCANCEL leaves the dialog and its box");
+    session->Answer(box, IDOK);
+    box = session->WaitForBox(kShort, "the stop question");
+    session->CheckBox(box, kStopQuestion, "question", "Tessaro",
+                      "the posted IDCANCEL asks to stop once the notice closed");
+    session->Answer(box, IDNO);
+    box = session->WaitForBox(kConversion, "the quantity notice");
+    PostMessageA(session->Dialog(), WM_COMMAND, IDCANCEL, 0);
     Sleep(500);
-    Expect(IsWindowVisible(s.Dialog()) && IsWindow(box), "an IDCANCEL after the converters ended hides nothing");
-    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 原有的物理量文本文件已保留:\n" + job.source, "exclamation",
-               "Tessaro", "the failed quantity notice says the earlier file was kept");
+    Expect(IsWindowVisible(session->Dialog()) && IsWindow(box), "an IDCANCEL after the converters ended hides nothing");
+    session->CheckBox(box, Reason(kQuantityNotRecording) + ", 原有的物理量文本文件已保留:\n" + job.source,
+                      "exclamation", "Tessaro", "the failed quantity notice says the earlier file was kept");
     Expect(ReadFile(job.quantity) == kEarlierQuantity && !FileExists(AsideOf(job.quantity)),
            "a failure: the earlier quantity result is back byte for byte");
-    s.Answer(box, IDOK);
-    box = WavelengthQuestion(s, job.wavelength);
+    session->Answer(box, IDOK);
+    box = WavelengthQuestion(*session, job.wavelength);
     Expect(ReadFile(job.wavelength) == want.wavelength && !FileExists(AsideOf(job.wavelength)),
            "the whole wavelength result replaced its earlier file, which is gone");
-    s.Answer(box, IDNO);
-    Expect(s.NoBoxFor(700), "the failed job is over");
+    session->Answer(box, IDNO);
+    Expect(session->NoBoxFor(700), "the failed job is over");
 
     // lambrec ended by a signal with part of its file written: not finished.
     WriteEarlierResults(job);
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_QUANREC", "1000");
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_LAMBREC", "40000");
-    StartReplacingJob(s);
+    OpenSession(session, folder, job);
+    StartReplacingJob(*session);
     Require(WaitUntil([&] { return !ReadFile(job.wavelength).empty(); }, kShort), "lambrec writes part of its file");
     KillFromUnixSide(folder, "lambrec.exe");
-    box = QuantityQuestion(s, job.quantity);
-    s.Answer(box, IDNO);
-    box = s.WaitForBox(kShort, "the wavelength notice");
+    box = QuantityQuestion(*session, job.quantity);
+    session->Answer(box, IDNO);
+    box = session->WaitForBox(kShort, "the wavelength notice");
     const std::string notice = MessageBoxText(box);
     const std::string start = "波长转换失败! lambrec.exe 退出状态 ";
     const std::string end = ", 波长文本文件未完成, 原有的波长文本文件已保留:\n" + job.wavelength;
@@ -153,41 +170,43 @@ void earlier_kept() {
            "a converter ended by a signal is told as not finished: \"" + Shown(notice) + "\"");
     Expect(ReadFile(job.wavelength) == kEarlierWavelength && !FileExists(AsideOf(job.wavelength)),
            "the signal: the earlier wavelength result is back byte for byte");
-    s.Answer(box, IDOK);
-    Expect(s.NoBoxFor(700), "the job with a killed converter is over");
+    session->Answer(box, IDOK);
+    Expect(session->NoBoxFor(700), "the job with a killed converter is over");
 
     // No earlier file: a failed converter's empty file is removed, and said so.
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_LAMBREC", "1000");
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
     SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", "run1");
+    OpenSession(session, folder, job);
     DeleteFileA(job.quantity.c_str());
     DeleteFileA(job.wavelength.c_str());
-    ConfirmJob(s);
-    box = s.WaitForBox(kConversion, "the quantity notice");
-    s.CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation", "Tessaro",
-               "the notice says no text file was left");
+    ConfirmJob(*session);
+    box = session->WaitForBox(kConversion, "the quantity notice");
+    session->CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation",
+                      "Tessaro", "the notice says no text file was left");
     Expect(!FileExists(job.quantity), "the empty quantity file is gone");
-    s.Answer(box, IDOK);
-    s.Answer(s.WaitForBox(kShort, "the wavelength notice"), IDOK);
+    session->Answer(box, IDOK);
+    session->Answer(session->WaitForBox(kShort, "the wavelength notice"), IDOK);
     Expect(!FileExists(job.wavelength), "the empty wavelength file is gone");
-    Expect(s.NoBoxFor(700), "the job is over");
+    Expect(session->NoBoxFor(700), "the job is over");
 
     // A Notepad that cannot be started: a notice names the file.
     SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", nullptr);
     SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
+    OpenSession(session, folder, job);
     {
         const NotepadAway away;
-        ConfirmJob(s);
-        s.Answer(QuantityQuestion(s, job.quantity), IDNO);
-        s.Answer(WavelengthQuestion(s, job.wavelength), IDYES);
-        box = s.WaitForBox(kShort, "the notice that Notepad did not start");
-        s.CheckBox(box, "无法启动 Notepad.exe, 未能打开文本文件:\n" + job.wavelength, "exclamation", "Tessaro",
-                   "the notice names the file");
-        s.Answer(box, IDOK);
+        ConfirmJob(*session);
+        session->Answer(QuantityQuestion(*session, job.quantity), IDNO);
+        session->Answer(WavelengthQuestion(*session, job.wavelength), IDYES);
+        box = session->WaitForBox(kShort, "the notice that Notepad did not start");
+        session->CheckBox(box, "无法启动 Notepad.exe, 未能打开文本文件:\n" + job.wavelength, "exclamation", "Tessaro",
+                          "the notice names the file");
+        session->Answer(box, IDOK);
     }
-    Expect(s.NoBoxFor(700), "the job is over");
-    PressKey(s.Field(kSource), VK_ESCAPE);
-    s.ExpectEnds("Escape once no job runs");
+    Expect(session->NoBoxFor(700), "the job is over");
+    PressKey(session->Field(kSource), VK_ESCAPE);
+    session->ExpectEnds("Escape once no job runs");
 }
 
 }  // namespace scenario
