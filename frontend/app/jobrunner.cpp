@@ -216,11 +216,20 @@ RecordingRun RunRecording(platform::CWnd& dialog, const RecordingPlan& recording
     return run;
 }
 
+// For each converter that ran, in the order of kOutputs, its question after
+// a whole result, otherwise its notice.
+std::vector<JobStep> Reports(const RecordingPlan& recording, const RecordingRun& run) {
+    std::vector<JobStep> reports;
+    for (const JobStep& step : PlanConversion(recording.job, platform::IsAnsiLeadByte))
+        if (step.kind == JobStepKind::AskThenRun)
+            reports.push_back(ReportOutcome(recording.job, step, run.outcomes[reports.size()]));
+    return reports;
+}
+
 // A job of one recording: the command notice, the run, then for each
 // converter its question, or its notice when it did not finish.
 void RunOneRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control) {
-    const std::vector<JobStep> steps = PlanConversion(recording.job, platform::IsAnsiLeadByte);
-    for (const JobStep& step : steps)
+    for (const JobStep& step : PlanConversion(recording.job, platform::IsAnsiLeadByte))
         if (step.kind == JobStepKind::Notice) platform::AfxMessageBox(step.message.c_str(), MB_OK);
     if (control.TakeStopRequest() && AskedToStop()) {
         RemoveCreatedFiles(recording);
@@ -232,30 +241,24 @@ void RunOneRecording(platform::CWnd& dialog, const RecordingPlan& recording, Job
         return;
     }
     if (std::any_of(run.outcomes.begin(), run.outcomes.end(), Failed)) control.Taskbar().ShowError();
-    std::size_t next = 0;
-    for (const JobStep& step : steps) {
-        if (step.kind != JobStepKind::AskThenRun) continue;
-        const JobStep shown = ReportOutcome(recording.job, step, run.outcomes[next++]);
+    for (const JobStep& shown : Reports(recording, run)) {
         if (shown.kind == JobStepKind::Notice) {
             platform::AfxMessageBox(shown.message.c_str(), MB_OK);
         } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES &&
                    !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
             platform::AfxMessageBox(
-                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, step.output)}).c_str(), MB_OK);
+                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}).c_str(),
+                MB_OK);
         }
         control.TakeStopRequest();  // nothing is left to stop
     }
 }
 
-// Why a recording that ran was not converted, in the words of its notices.
+// Why a recording was not converted, in the words of its notices.
 std::string ReasonOf(const RecordingPlan& recording, const RecordingRun& run) {
     if (!run.started) return ReasonOfNotice(run.refusal);
-    const std::vector<JobStep> steps = PlanConversion(recording.job, platform::IsAnsiLeadByte);
     std::string reason;
-    std::size_t next = 0;
-    for (const JobStep& step : steps) {
-        if (step.kind != JobStepKind::AskThenRun) continue;
-        const JobStep shown = ReportOutcome(recording.job, step, run.outcomes[next++]);
+    for (const JobStep& shown : Reports(recording, run)) {
         if (shown.kind != JobStepKind::Notice) continue;
         if (!reason.empty()) reason += "; ";
         reason += ReasonOfNotice(shown.message);

@@ -16,10 +16,15 @@ void notices() {
     struct Job {
         std::string source, folder, quantityNotice, wavelengthNotice, what;
     };
+    // Each converter left its text file empty: it is removed, and said so.
+    const auto noneLeft = [](const std::string& notice, const std::string& kind) {
+        return notice.substr(0, notice.rfind(":\n")) + ", 未留下" + kind + "文本文件:\n";
+    };
     const Job jobs[] = {
-        {notes, paths.out, kQuantityNotRecording + notes, kWavelengthNotRecording + notes, "a text file as data file"},
-        {shortData, paths.out, kQuantityNothing + shortData, kWavelengthNothing + shortData,
-         "a data file shorter than its header"},
+        {notes, paths.out, noneLeft(kQuantityNotRecording, "物理量") + notes,
+         noneLeft(kWavelengthNotRecording, "波长") + notes, "a text file as data file"},
+        {shortData, paths.out, noneLeft(kQuantityNothing, "物理量") + shortData,
+         noneLeft(kWavelengthNothing, "波长") + shortData, "a data file shorter than its header"},
     };
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
@@ -38,6 +43,7 @@ void notices() {
         s.Answer(box, IDOK);
         Expect(s.NoBoxFor(1000), job.what + ": no box after the notices");
         s.ExpectFields(before, job.what + ": every field stays");
+        Expect(!FileExists(s.Text(kQuantity)) && !FileExists(s.Text(kWavelength)), job.what + ": no text file is left");
     }
     Expect(CountProcesses("notepad.exe") == 0, "no viewer was opened");
     ExpectNoDecoyRan();
