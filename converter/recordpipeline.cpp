@@ -11,6 +11,7 @@
 
 #include "pages.hpp"
 #include "recordline.hpp"
+#include "recordloop.hpp"
 #include "systemfile.hpp"
 #include "textwriter.hpp"
 

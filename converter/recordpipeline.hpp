@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "convert.hpp"
+#include "recordloop.hpp"
 #include "systemfile.hpp"
+#include "textwriter.hpp"
 
 namespace lambrec {
 

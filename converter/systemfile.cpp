@@ -57,7 +57,7 @@ std::wstring WidePath(const char* path) {
 
 bool IsDisk(HANDLE h) { return GetFileType(h) == FILE_TYPE_DISK; }
 
-struct FileIdentity {
+struct HandleIdentity {
     bool known = false;
     DWORD volume = 0;  // 0: not told
     unsigned long long index = 0;
@@ -67,8 +67,8 @@ struct FileIdentity {
     long long written = 0, changed = 0;  // in units of 100 ns
 };
 
-FileIdentity IdentityOf(HANDLE h) {
-    FileIdentity f;
+HandleIdentity IdentityOf(HANDLE h) {
+    HandleIdentity f;
     if (!IsDisk(h)) return f;
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileInformationByHandle(h, &info)) {
@@ -96,7 +96,7 @@ FileIdentity IdentityOf(HANDLE h) {
     return f;
 }
 
-bool SameFacts(const FileIdentity& x, const FileIdentity& y) {
+bool SameFacts(const HandleIdentity& x, const HandleIdentity& y) {
     return x.facts && y.facts && x.size == y.size && x.links == y.links && x.written == y.written &&
            x.changed == y.changed;
 }
@@ -105,7 +105,7 @@ bool SameFacts(const FileIdentity& x, const FileIdentity& y) {
 // mounted where, and a different one for each drive that reaches one file:
 // so where the other facts are told they decide. `lenient`: a volume not
 // told is taken to be the same.
-bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false) {
+bool SameFile(const HandleIdentity& x, const HandleIdentity& y, bool lenient = false) {
     if (!x.known || !y.known || x.index != y.index) return false;
     if (x.facts && y.facts) return SameFacts(x, y);
     return x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0));
@@ -115,10 +115,10 @@ bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false
 // file's; of a data file that keeps changing, on volume and index alone.
 bool IsDataFile(HANDLE text, HANDLE data) {
     for (int tries = 0; tries < 3; ++tries) {
-        const FileIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
+        const HandleIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
         if (SameFacts(before, after)) return SameFile(own, after);
     }
-    const FileIdentity own = IdentityOf(text), after = IdentityOf(data);
+    const HandleIdentity own = IdentityOf(text), after = IdentityOf(data);
     return own.known && after.known && own.index == after.index && own.volume == after.volume;
 }
 

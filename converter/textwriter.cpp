@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "recordline.hpp"
+#include "digits.hpp"
 #include "systemfile.hpp"
 
 namespace lambrec {
