@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 
 #ifndef _WIN32
@@ -39,16 +40,22 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-int OpenFiles(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
-              DataFileReader& data, File& text, bool& textRegular) {
-    if (!data.Open(dataPath)) return messages.CannotRead();
+struct OpenFiles {
+    DataFileReader data;
+    File text;
+    bool textRegular = false;
+};
+
+int Open(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
+         OpenFiles& files) {
+    if (!files.data.Open(dataPath)) return messages.CannotRead();
     TextFile opened;
-    if (const TextFileOpen result = OpenTextFile(textPath, data, standardOutput, opened);
+    if (const TextFileOpen result = OpenTextFile(textPath, files.data, standardOutput, opened);
         result != TextFileOpen::Opened)
         return messages.CannotWrite(result);
-    text.reset(opened.stream);
-    textRegular = opened.regular;
-    std::setvbuf(text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
+    files.text.reset(opened.stream);
+    files.textRegular = opened.regular;
+    std::setvbuf(files.text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
     return kSuccess;
 }
 
@@ -97,29 +104,15 @@ HeaderFound ConvertHeader(ByteSource& data, const ConverterProgram& program, boo
     return {kSuccess, header.ChannelCount()};
 }
 
-}  // namespace
-
-int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
-    if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
-    const Messages messages(standardOutput, argv[1], argv[2]);
-    const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
-
-#ifndef _WIN32
-    // A text file that is a pipe whose reader has gone is a write failure to
-    // report, not a silent end by signal.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    DataFileReader data;
-    File text;
-    bool textRegular = false;
-    if (const int status = OpenFiles(argv[1], argv[2], messages, standardOutput, data, text, textRegular);
-        status != kSuccess)
-        return status;
-
-    TextSink sink(text.get());
-    if (textRegular) sink.ReserveAhead();
+// The steps once the command line is read. Memory that cannot be had throws.
+int Convert(const char* const* argv, const ConverterProgram& program, RecordRange range, const Messages& messages,
+            std::FILE* standardOutput, OpenFiles& files) {
+    if (const int status = Open(argv[1], argv[2], messages, standardOutput, files); status != kSuccess) return status;
+    DataFileReader& data = files.data;
+    TextSink sink(files.text.get());
+    if (files.textRegular) sink.ReserveAhead();
     // Someone may be reading a pipe as it comes: show the header block at once.
-    const bool streaming = !textRegular || !data.IsRegular();
+    const bool streaming = !files.textRegular || !data.IsRegular();
     const HeaderFound header = ConvertHeader(data, program, streaming, messages, sink);
     if (header.status != kSuccess) return header.status;
     const bool hasRecords = header.channels && *header.channels >= 0;
@@ -127,7 +120,8 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     RecordLoopResult records{RecordLoopEnd::kDone, 0};
     if (hasRecords) {
         // A file on disk is there to be read ahead; a pipe or device is
-        // converted as its records arrive.
+        // converted as its records arrive, as is a file on disk where memory
+        // is too short for even one worker.
         std::optional<RecordLoopResult> threaded;
         if (data.IsRegular()) {
             threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset, range,
@@ -137,11 +131,38 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
         if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }
-    if (!Finish(sink, text)) return messages.WriteFailed();
+    if (!Finish(sink, files.text)) return messages.WriteFailed();
     if (header.channels && !hasRecords) return messages.NegativeChannelCount(*header.channels);
     messages.Summary(program.summaryTitle, records.lines,
                      hasRecords ? records.lines * RecordSize(*header.channels) : 0);
     return kSuccess;
+}
+
+}  // namespace
+
+int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
+    // Before any file is opened, so that none takes a standard stream's number.
+    OpenMissingStandardStreams();
+    if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
+    const Messages messages(standardOutput, argv[1], argv[2]);
+    const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
+
+#ifndef _WIN32
+    // A text file that is a pipe whose reader has gone, or that reaches the
+    // file-size limit, is a write failure to report, not a silent end by
+    // signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    OpenFiles files;
+    try {
+        return Convert(argv, program, range, messages, standardOutput, files);
+    } catch (const std::bad_alloc&) {
+        // The text so far stays, at its true length, with nothing reserved
+        // past it (the sink, where there was one, has cut it already).
+        if (files.text && files.textRegular) CutToWritten(files.text.get());
+        return messages.OutOfMemory();
+    }
 }
 
 }  // namespace lambrec
