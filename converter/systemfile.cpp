@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 #else
 #include <fcntl.h>
@@ -229,7 +230,12 @@ std::uint64_t FreeSpace(std::FILE* text) {
     const HANDLE h = StreamHandle(text);
     DWORD n = GetFinalPathNameByHandleW(h, nullptr, 0, VOLUME_NAME_DOS);  // its length, the NUL included
     if (n == 0) return 0;
-    std::wstring path(n, L'\0');
+    std::wstring path;
+    try {
+        path.resize(n);
+    } catch (const std::bad_alloc&) {
+        return 0;  // the writer is under way: no exception may leave it
+    }
     n = GetFinalPathNameByHandleW(h, path.data(), n, VOLUME_NAME_DOS);
     if (n == 0 || n >= path.size()) return 0;
     path.resize(n);

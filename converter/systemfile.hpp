@@ -74,7 +74,7 @@ struct TextFile {
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text);
 
 // Bytes free to this process on the file system of the text file's stream;
-// 0 where the system does not tell.
+// 0 where the system does not tell. Throws nothing, also when memory is short.
 std::uint64_t FreeSpace(std::FILE* text);
 
 // Asks the file system to set aside the blocks of [from, from + length) of

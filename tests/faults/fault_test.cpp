@@ -742,6 +742,39 @@ TEST_F(Faults, TwoFilesWithOneInodeNumberOnTwoFileSystemsConvert) {
     EXPECT_TRUE(ReadFile(Path("a/d.dat")) == data);
 }
 
+// Two such files that agree in size, link count, modification and change
+// time, made a few clock ticks apart: their birth times tell them apart.
+TEST_F(Faults, TwoFilesBornApartOnTwoFileSystemsConvert) {
+    if (UnderWine()) GTEST_SKIP() << "Wine tells no birth time of its own";
+    std::string why;
+    if (!PrivateMounts(why)) GTEST_SKIP() << why;
+    const std::string data = Sample(2, 50);
+    const std::string text = Reference(data);
+    if (!MountTmpfs(Path("a"), 1 << 20) || !MountTmpfs(Path("b"), 1 << 20))
+        GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
+    WriteFile(Path("a/d.dat"), data);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WriteFile(Path("b/t.txt"), data);
+    const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("a/d.dat").c_str(), times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("b/t.txt").c_str(), times, 0), 0);
+    struct statx d, t;
+    ASSERT_EQ(statx(AT_FDCWD, Path("a/d.dat").c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &d), 0);
+    ASSERT_EQ(statx(AT_FDCWD, Path("b/t.txt").c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &t), 0);
+    if (!(d.stx_mask & t.stx_mask & STATX_BTIME)) GTEST_SKIP() << "tmpfs tells no birth time here";
+    if (d.stx_ino != t.stx_ino) GTEST_SKIP() << "the two file systems numbered their first files differently";
+    auto same = [](const statx_timestamp& x, const statx_timestamp& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
+    if (!same(d.stx_ctime, t.stx_ctime)) GTEST_SKIP() << "the clock ticked between the two changes";
+    ASSERT_FALSE(same(d.stx_btime, t.stx_btime));
+    const Result r = Run({"a/d.dat", "b/t.txt", "0", "0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(50, 50 * 24));
+    EXPECT_TRUE(ReadFile(Path("b/t.txt")) == text);
+    EXPECT_TRUE(ReadFile(Path("a/d.dat")) == data);
+}
+
 // Under Wine one file in the prefix's drive C: and a hard link to it outside
 // reached through Z: have one file index but two volume serials: refused
 // both ways, and the file keeps every byte.
