@@ -1,8 +1,8 @@
 // The converter's two files through the operating system: the data file
 // opened and read, in order or at positions; the text file opened, told apart
 // from the data file and from standard output's file, locked, emptied, its
-// blocks reserved ahead and its length cut to what was written; the standard
-// streams; and the processors the process may use. Whether the text file is
+// blocks reserved ahead as the free space allows and its length cut to what
+// was written; the standard streams; and the processors the process may use. Whether the text file is
 // the data file is decided on the open handles, never on paths, and the text
 // file is emptied only after that.
 #pragma once

@@ -29,7 +29,7 @@ public:
     explicit TextSink(std::FILE* file, std::size_t chunk = kDefaultChunk);
     TextSink(const TextSink&) = delete;
     TextSink& operator=(const TextSink&) = delete;
-    // Gives the file its true length if anything was reserved (see Close).
+    // Gives a file on disk its true length (see ReserveAhead and Close).
     ~TextSink();
 
     // For a file on disk: sets aside its blocks ahead of the writes, which
