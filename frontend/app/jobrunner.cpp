@@ -25,8 +25,6 @@ namespace {
 
 using platform::StartedProgram;
 
-constexpr OutputKind kOutputs[] = {OutputKind::Quantity, OutputKind::Wavelength};
-
 const OutputPlan& OutputOf(const RecordingPlan& recording, OutputKind output) {
     return output == OutputKind::Wavelength ? recording.wavelength : recording.quantity;
 }
@@ -154,7 +152,7 @@ ConverterOutcome Settle(const RecordingPlan& recording, StartedConverter& conver
 
 // Removes what the gate created for a recording that does not start.
 void RemoveCreatedFiles(const RecordingPlan& recording) {
-    for (OutputKind output : kOutputs) {
+    for (OutputKind output : kOutputKinds) {
         const OutputPlan& plan = OutputOf(recording, output);
         if (plan.createdByGate && platform::FileSizeByName(plan.path) == std::uint64_t{0})
             RemoveTextFile(plan.path, recording.job.sourceFile);
@@ -166,7 +164,7 @@ struct RecordingRun {
     bool started = false;                    // its converters were started
     bool stopped = false;                    // by the user
     bool failed = false;                     // a converter failed or converted nothing
-    std::vector<ConverterOutcome> outcomes;  // in the order of kOutputs
+    std::vector<ConverterOutcome> outcomes;  // in the order of kOutputKinds
     std::string refusal;                     // why it did not start
 };
 
@@ -175,7 +173,7 @@ struct RecordingRun {
 std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dialog, const RecordingPlan& recording,
                                                              std::string& refusal) {
     std::vector<StartedConverter> converters;
-    for (OutputKind output : kOutputs) {
+    for (OutputKind output : kOutputKinds) {
         StartedConverter converter{output, {}, {}};
         const OutputPlan& plan = OutputOf(recording, output);
         if (plan.replaces) {
@@ -216,7 +214,7 @@ RecordingRun RunRecording(platform::CWnd& dialog, const RecordingPlan& recording
     return run;
 }
 
-// For each converter that ran, in the order of kOutputs, its question after
+// For each converter that ran, in the order of kOutputKinds, its question after
 // a whole result, otherwise its notice.
 std::vector<JobStep> Reports(const RecordingPlan& recording, const RecordingRun& run) {
     std::vector<JobStep> reports;

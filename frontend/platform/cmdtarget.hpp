@@ -7,8 +7,6 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <shellapi.h>
-
 #include <span>
 
 namespace platform {

@@ -5,8 +5,6 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <shellapi.h>
-
 #include <string>
 
 namespace platform {

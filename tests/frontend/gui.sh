@@ -133,6 +133,7 @@ run)
   exit $status
   ;;
 bench)
+  # BENCH_MANY=0 leaves the job of many recordings out.
   gensample=$3 rounds=$4 earlier=${5:-}
   use_wine
   bench=$state/bench
@@ -140,7 +141,7 @@ bench)
   mkdir -p "$bench/data" "$bench/out"
   # 50 recordings of 2,000 records and 16 channels (272 KB each), and one of
   # 300 MB.
-  for i in $(seq -w 1 50); do "$gensample" --seed "$i" --records 2000 --channels 16 "$bench/data/many$i.dat"; done
+  for i in $(seq -w 1 "${BENCH_MANY:-50}"); do "$gensample" --seed "$i" --records 2000 --channels 16 "$bench/data/many$i.dat"; done
   "$gensample" --records 2200000 --channels 16 "$bench/data/alone.dat"
   if [ -n "$earlier" ]; then
     mkdir -p "$bench/earlier"

@@ -122,19 +122,18 @@ int main(int argc, char** argv) {
     const int rounds = std::max(1, std::atoi(argv[4]));
     const std::string earlier = argc == 6 ? argv[5] : "";
     paths.work = out;
+    // Without recordings many*.dat only the one alone is converted.
     const std::vector<std::string> many = Recordings(data);
-    if (many.empty()) {
-        std::fputs("no recordings many*.dat\n", stderr);
-        return 2;
-    }
     try {
         std::vector<double> batch, job, ratio, alone, aloneEarlier;
         for (int round = 0; round < rounds; ++round) {
-            batch.push_back(RunBatchFile(kit, many, out));
-            job.push_back(RunTessaroJob(kit + "\\Tessaro.exe", many, out, true));
-            ratio.push_back(job.back() / batch.back());
-            std::printf("round %d: %zu recordings, batch file %.2f s, Tessaro %.2f s (%.2f)\n", round + 1, many.size(),
-                        batch.back(), job.back(), ratio.back());
+            if (!many.empty()) {
+                batch.push_back(RunBatchFile(kit, many, out));
+                job.push_back(RunTessaroJob(kit + "\\Tessaro.exe", many, out, true));
+                ratio.push_back(job.back() / batch.back());
+                std::printf("round %d: %zu recordings, batch file %.2f s, Tessaro %.2f s (%.2f)\n", round + 1,
+                            many.size(), batch.back(), job.back(), ratio.back());
+            }
             alone.push_back(RunTessaroJob(kit + "\\Tessaro.exe", {data + "\\alone.dat"}, out, false));
             if (!earlier.empty()) aloneEarlier.push_back(RunTessaroJob(earlier, {data + "\\alone.dat"}, out, false));
             std::printf("round %d: one recording alone %.2f s", round + 1, alone.back());
@@ -142,8 +141,9 @@ int main(int argc, char** argv) {
             std::printf("\n");
             std::fflush(stdout);
         }
-        std::printf("median of %d: batch file %.2f s, Tessaro %.2f s, Tessaro / batch file %.2f (target <= 0.8)\n",
-                    rounds, Median(batch), Median(job), Median(ratio));
+        if (!many.empty())
+            std::printf("median of %d: batch file %.2f s, Tessaro %.2f s, Tessaro / batch file %.2f (target <= 0.8)\n",
+                        rounds, Median(batch), Median(job), Median(ratio));
         std::printf("median of %d: one recording alone %.2f s", rounds, Median(alone));
         if (!earlier.empty()) std::printf(", the earlier Tessaro %.2f s", Median(aloneEarlier));
         std::printf("\n");
