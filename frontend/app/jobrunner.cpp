@@ -35,8 +35,13 @@ struct StartedConverter {
     OutputKind output;
     StartedProgram program;
     std::optional<EarlierFile> earlier;
+    LineEndCounter lineEnds;
     bool textFileRemoved = false;  // after it was stopped
 };
+
+// Bytes of a text file counted between two looks at the input while the
+// converters run: a few milliseconds' work.
+constexpr std::uint64_t kCountedAtOnce = 8 * 1024 * 1024;
 
 ConverterOutcome OutcomeOf(const StartedProgram& program) {
     ConverterOutcome outcome;
@@ -103,7 +108,14 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
         std::vector<bool> running;
         for (const StartedProgram* program : started) running.push_back(program->Running());
         if (std::find(running.begin(), running.end(), true) == running.end()) break;
-        if (!wait.WaitOnce(started, display.Update(running))) break;
+        // What the converters wrote meanwhile is counted as they go, so that
+        // their end leaves little to count; until it has caught up, the wait
+        // only takes the input that came.
+        bool counted = true;
+        for (StartedConverter& converter : converters)
+            if (converter.program.Started()) counted &= converter.lineEnds.CountOn(kCountedAtOnce);
+        const DWORD untilLook = display.Update(running);
+        if (!wait.WaitOnce(started, counted ? untilLook : 0)) break;
         if (!control.TakeStopRequest()) continue;
         const bool stop = platform::AfxMessageBoxUntil(std::string(texts::kStopQuestion.cp936).c_str(),
                                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, allEnded) == IDYES;
@@ -131,7 +143,7 @@ ConverterOutcome Settle(const RecordingPlan& recording, StartedConverter& conver
         outcome.textFileEmpty = platform::FileSizeByName(textFile) == std::uint64_t{0};
         if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(source, textFile);
         if (!outcome.textFileEmpty && !outcome.recordsInDataFile) {
-            const std::optional<std::uint64_t> lineEnds = LineEndsOf(textFile);
+            const std::optional<std::uint64_t> lineEnds = converter.lineEnds.Total();
             outcome.unfinished =
                 !lineEnds || !HoldsEveryRecordLine(*lineEnds, recording.channels, recording.recordsToConvert);
         }
@@ -174,8 +186,8 @@ std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dia
                                                              std::string& refusal) {
     std::vector<StartedConverter> converters;
     for (OutputKind output : kOutputKinds) {
-        StartedConverter converter{output, {}, {}};
         const OutputPlan& plan = OutputOf(recording, output);
+        StartedConverter converter{output, {}, {}, LineEndCounter(plan.path)};
         if (plan.replaces) {
             converter.earlier = EarlierFile::MoveAside(plan.path);
             if (!converter.earlier) {

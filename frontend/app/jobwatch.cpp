@@ -86,12 +86,26 @@ std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFi
     return RecordsToConvert(dataSize, header, 0, 0);
 }
 
-std::optional<std::uint64_t> LineEndsOf(const std::string& path) {
-    std::uint64_t ends = 0;
-    const bool whole = platform::ReadInPieces(
-        platform::FilePath(path), [&](const char* data, std::size_t size) { ends += CountLineEnds(data, size); });
-    if (!whole) return std::nullopt;
-    return ends;
+bool LineEndCounter::CountOn(std::uint64_t most) {
+    const std::optional<std::uint64_t> size = platform::FileSizeByName(m_path);
+    // A file not there yet, or not readable now, is counted at the end.
+    return !size || !Count(*size, most) || m_counted >= *size;
+}
+
+std::optional<std::uint64_t> LineEndCounter::Total() {
+    const std::optional<std::uint64_t> size = platform::FileSizeByName(m_path);
+    if (!size || !Count(*size, *size)) return std::nullopt;
+    return m_lineEnds;
+}
+
+bool LineEndCounter::Count(std::uint64_t size, std::uint64_t most) {
+    if (size < m_counted) m_counted = m_lineEnds = 0;
+    const std::optional<std::uint64_t> handed = platform::ReadInPieces(
+        platform::FilePath(m_path), m_counted, std::min(most, size - m_counted),
+        [this](const char* data, std::size_t length) { m_lineEnds += CountLineEnds(data, length); });
+    if (!handed) return false;
+    m_counted += *handed;
+    return true;
 }
 
 }  // namespace tessaro

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jobrules.hpp"
@@ -46,8 +47,28 @@ private:
 // or past the last record); none otherwise.
 std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile);
 
-// The line ends of a whole text file, counted from its bytes once its
-// converter has ended; none when it cannot be read to its end.
-std::optional<std::uint64_t> LineEndsOf(const std::string& path);
+// The line ends of a text file, counted from its bytes while its converter
+// writes it, a piece at a time, so that its end leaves little to count.
+// Converters only append; a file that got shorter is counted again.
+class LineEndCounter {
+public:
+    explicit LineEndCounter(std::string path) : m_path(std::move(path)) {}
+
+    // Counts at most most bytes more of what the file holds; true when
+    // nothing written so far is left to count.
+    bool CountOn(std::uint64_t most);
+    // Once the converter has ended: the line ends of the whole file; none
+    // when it cannot be read to its end.
+    std::optional<std::uint64_t> Total();
+
+private:
+    // Counts at most most bytes past those counted of a file of size bytes;
+    // false when it cannot be read.
+    bool Count(std::uint64_t size, std::uint64_t most);
+
+    std::string m_path;
+    std::uint64_t m_counted = 0;  // bytes from the file's start
+    std::uint64_t m_lineEnds = 0;
+};
 
 }  // namespace tessaro

@@ -1,5 +1,6 @@
 #include "filemoves.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -27,26 +28,34 @@ MoveProbe ProbeMove(const FilePath& path) {
     return MoveProbe::Movable;
 }
 
-bool ReadInPieces(const FilePath& path, const std::function<void(const char*, std::size_t)>& take) {
-    if (!path.Valid()) return false;
+std::optional<std::uint64_t> ReadInPieces(const FilePath& path, std::uint64_t from, std::uint64_t most,
+                                          const std::function<void(const char*, std::size_t)>& take) {
+    if (!path.Valid()) return std::nullopt;
     const HANDLE handle =
         ::CreateFileW(path.Wide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    constexpr DWORD kPiece = 1024 * 1024;
-    const std::unique_ptr<char[]> buffer(new char[kPiece]);
-    bool whole = true;
-    for (;;) {
-        DWORD read = 0;
-        if (!::ReadFile(handle, buffer.get(), kPiece, &read, nullptr)) {
-            whole = false;
-            break;
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(from);
+    std::optional<std::uint64_t> handed;
+    if (::SetFilePointerEx(handle, at, nullptr, FILE_BEGIN)) {
+        constexpr std::uint64_t kPiece = 1024 * 1024;
+        const std::unique_ptr<char[]> buffer(new char[kPiece]);
+        handed = 0;
+        while (*handed < most) {
+            DWORD read = 0;
+            if (!::ReadFile(handle, buffer.get(), static_cast<DWORD>(std::min(kPiece, most - *handed)), &read,
+                            nullptr)) {
+                handed.reset();
+                break;
+            }
+            if (read == 0) break;
+            take(buffer.get(), read);
+            *handed += read;
         }
-        if (read == 0) break;
-        take(buffer.get(), read);
     }
     ::CloseHandle(handle);
-    return whole;
+    return handed;
 }
 
 }  // namespace platform

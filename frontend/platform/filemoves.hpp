@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "files.hpp"
 
@@ -22,8 +24,10 @@ bool MoveReplacing(const FilePath& from, const FilePath& to);
 enum class MoveProbe { Movable, InUse, Denied };
 MoveProbe ProbeMove(const FilePath& path);
 
-// Hands the file's bytes to take in pieces of a megabyte, from its start to
-// its end; false when it cannot be opened or a read fails.
-bool ReadInPieces(const FilePath& path, const std::function<void(const char*, std::size_t)>& take);
+// Hands the file's bytes from offset from to take, in pieces of a megabyte,
+// up to its end or at most most bytes: how many it handed; none when the
+// file cannot be opened or a read fails.
+std::optional<std::uint64_t> ReadInPieces(const FilePath& path, std::uint64_t from, std::uint64_t most,
+                                          const std::function<void(const char*, std::size_t)>& take);
 
 }  // namespace platform

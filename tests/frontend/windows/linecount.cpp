@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < std::atoi(argv[2]); ++round) {
         LARGE_INTEGER start{}, end{};
         QueryPerformanceCounter(&start);
-        const std::optional<std::uint64_t> ends = tessaro::LineEndsOf(argv[1]);
+        const std::optional<std::uint64_t> ends = tessaro::LineEndCounter(argv[1]).Total();
         QueryPerformanceCounter(&end);
         if (!ends) {
             std::fputs("the file cannot be read\n", stderr);
