@@ -3,8 +3,9 @@
 // tables of its base classes.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// Needs the types of windows.h.
+#include <shellapi.h>
 
 #include <span>
 

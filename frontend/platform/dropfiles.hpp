@@ -1,8 +1,9 @@
 // What was dropped onto a window (WM_DROPFILES), released with the object.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// Needs the types of windows.h.
+#include <shellapi.h>
 
 #include <string>
 
