@@ -25,23 +25,6 @@ bool HasWildcard(std::string_view text, LeadBytePredicate isLead) {
     return false;
 }
 
-// The text's characters, a single-byte ASCII letter in upper case.
-std::vector<std::string_view> FoldedChars(std::string_view text, LeadBytePredicate isLead, std::string& storage) {
-    storage.assign(text);
-    for (std::size_t pos = 0; pos < storage.size(); pos += CharLength(storage, pos, isLead)) {
-        char& c = storage[pos];
-        if (CharLength(storage, pos, isLead) == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    std::vector<std::string_view> chars;
-    const std::string_view folded = storage;
-    for (std::size_t pos = 0; pos < folded.size();) {
-        const std::size_t size = CharLength(folded, pos, isLead);
-        chars.push_back(folded.substr(pos, size));
-        pos += size;
-    }
-    return chars;
-}
-
 // The paths of a list, or none when the text is not one.
 std::optional<std::vector<std::string>> QuotedPaths(std::string_view text, LeadBytePredicate isLead) {
     std::size_t pos = text.find_first_not_of(' ');
@@ -120,26 +103,6 @@ bool MatchesNamePattern(std::string_view name, std::string_view pattern, LeadByt
     return j == p.size();
 }
 
-bool NameOrderLess(std::string_view a, std::string_view b, LeadBytePredicate isLead) {
-    std::string aStorage, bStorage;
-    const auto x = FoldedChars(a, isLead, aStorage);
-    const auto y = FoldedChars(b, isLead, bStorage);
-    if (x != y) return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
-    return a < b;
-}
-
-std::string SourceFieldText(std::vector<std::string> paths, LeadBytePredicate isLead) {
-    if (paths.size() == 1) return paths.front();
-    std::stable_sort(paths.begin(), paths.end(),
-                     [isLead](const std::string& a, const std::string& b) { return NameOrderLess(a, b, isLead); });
-    std::string text;
-    for (const std::string& path : paths) {
-        if (!text.empty()) text += ' ';
-        text += '"' + path + '"';
-    }
-    return text;
-}
-
 std::string FullSourcePath(std::string_view path, std::string_view currentFolder, LeadBytePredicate isLead) {
     if (path.empty() || NamesDevice(path, isLead)) return std::string(path);
     if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) return std::string(path);
@@ -194,6 +157,20 @@ Sources SourcesOf(std::string_view text, std::string_view currentFolder, const F
     for (const FolderEntry* entry : matched)
         (entry->exact ? sources.files : sources.outsideCodePage).push_back(Joined(folder, entry->name, isLead));
     return sources;
+}
+
+bool NamesSeveral(std::string_view sourceText, LeadBytePredicate isLead) {
+    return ReadSourceText(sourceText, isLead).kind != SourceTextKind::One;
+}
+
+std::string FirstSourceFolder(std::string_view sourceText, LeadBytePredicate isLead) {
+    return SourceFolder(ReadSourceText(sourceText, isLead).paths.front(), isLead);
+}
+
+OutputPaths OutputFieldsOf(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead) {
+    const SourceText read = ReadSourceText(sourceText, isLead);
+    if (read.kind != SourceTextKind::One) return MakeOutputPaths("*", folderText, isLead);
+    return MakeOutputPaths(read.paths.front(), folderText, isLead);
 }
 
 }  // namespace tessaro

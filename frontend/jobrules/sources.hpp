@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ansichars.hpp"
+#include "jobrules.hpp"
+#include "pathlist.hpp"
 
 namespace tessaro {
 
@@ -37,16 +39,6 @@ SourceText ReadSourceText(std::string_view text, LeadBytePredicate isLead);
 // of characters, "?" exactly one (a double-byte character is one), ASCII
 // letters alike in either case, as the system compares names.
 bool MatchesNamePattern(std::string_view name, std::string_view pattern, LeadBytePredicate isLead);
-
-// Name order: character by character, ASCII letters alike in either case,
-// then by the bytes.
-bool NameOrderLess(std::string_view a, std::string_view b, LeadBytePredicate isLead);
-
-// The field's text for data files handed over together (picked, dropped,
-// given on the command line): one path as it is; several each in double
-// quotes, in name order, separated by one space. So every way of choosing
-// the same files gives the same text.
-std::string SourceFieldText(std::vector<std::string> paths, LeadBytePredicate isLead);
 
 // A path made full against the current folder (itself full) by its text
 // alone: "run1.dat", "\run1.dat" and "D:run1.dat" (the current folder when
@@ -83,5 +75,20 @@ struct Sources {
 };
 Sources SourcesOf(std::string_view text, std::string_view currentFolder, const FolderLister& listFolder,
                   LeadBytePredicate isLead);
+
+// Whether the text names several recordings (a list of more than one path,
+// or a pattern), told from the text alone.
+bool NamesSeveral(std::string_view sourceText, LeadBytePredicate isLead);
+
+// The folder of the first recording the text names, as the output folder
+// field gets it (SourceFolder); a pattern's own folder stands for the files
+// it matches.
+std::string FirstSourceFolder(std::string_view sourceText, LeadBytePredicate isLead);
+
+// What the output fields 1006 and 1007 show for the source and folder
+// texts: the two paths of one recording (MakeOutputPaths), or for several
+// the rule by which each recording's files are named, "*" standing for its
+// base name: D:\out\*pv.txt and D:\out\*wl.txt.
+OutputPaths OutputFieldsOf(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead);
 
 }  // namespace tessaro

@@ -157,14 +157,37 @@ TEST(SourcesOf, GivesFullPathsAndWhetherTheTextNamedSeveral) {
         EXPECT_EQ(sources.pattern, c.several && c.text.front() != '"' ? c.text : "") << c.text;
         EXPECT_FALSE(sources.folderUnlisted) << c.text;
     }
-    EXPECT_EQ(listed, (std::vector<std::string>{"D:\\data", "D:\\data", "D:\\data", "D:\\", "D:\\", "D:\\empty",
-                                                "D:\\data"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"D:\\data", "D:\\data", "D:\\data", "D:\\", "D:\\", "D:\\empty", "D:\\data"}));
 
     const Sources unlisted = SourcesOf("D:\\gone\\*.dat", "D:\\data", lister, IsCp936LeadByte);
     EXPECT_TRUE(unlisted.folderUnlisted);
     EXPECT_TRUE(unlisted.several);
     EXPECT_TRUE(unlisted.files.empty());
     EXPECT_EQ(unlisted.pattern, "D:\\gone\\*.dat");
+}
+
+TEST(OutputFieldsOf, OneRecordingsNamesOrTheRuleForSeveral) {
+    struct Case {
+        std::string source, folder;
+        bool several;
+        std::string firstFolder, quantity, wavelength;
+    };
+    const std::vector<Case> cases = {
+        {"D:\\data\\run1.dat", "D:\\out", false, "D:\\data", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt"},
+        {"\"D:\\my data\\run 1.dat\"", "D:\\out\\", false, "D:\\my data", "D:\\out\\run 1pv.txt",
+         "D:\\out\\run 1wl.txt"},
+        {"\"E:\\a\\run.1.dat\" \"D:\\b\\run2.dat\"", "D:\\out", true, "E:\\a", "D:\\out\\*pv.txt", "D:\\out\\*wl.txt"},
+        {"D:\\data\\*.dat", "D:\\out", true, "D:\\data", "D:\\out\\*pv.txt", "D:\\out\\*wl.txt"},
+        {"D:\\*.dat", "", true, "D:\\", "\\*pv.txt", "\\*wl.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NamesSeveral(c.source, IsCp936LeadByte), c.several) << c.source;
+        EXPECT_EQ(FirstSourceFolder(c.source, IsCp936LeadByte), c.firstFolder) << c.source;
+        const OutputPaths fields = OutputFieldsOf(c.source, c.folder, IsCp936LeadByte);
+        EXPECT_EQ(fields.quantityPath, c.quantity) << c.source;
+        EXPECT_EQ(fields.wavelengthPath, c.wavelength) << c.source;
+    }
 }
 
 }  // namespace
