@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "dlginit.hpp"
 
@@ -35,6 +36,7 @@ private:
     void SetPressed(bool pressed);
     void OnBrowse();
     void ReplaceText(const std::string& path);
+    void ReplaceWithFiles(const std::vector<std::wstring>& files);
 
     HWND m_hWnd;
     BrowseMode m_mode = BrowseMode::None;
