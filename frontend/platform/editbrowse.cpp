@@ -68,14 +68,17 @@ bool PickFiles(HWND owner, const std::wstring& start, std::vector<std::wstring>&
 
 }  // namespace
 
+// A Unicode class: the edit holds its text as the system does, so that a
+// name outside the code page (pasted, picked) is kept as it is and read wide
+// at OK; the dialog's ANSI calls are converted on the way in and out.
 bool CMFCEditBrowseCtrl::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXA existing{};
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kClassName, &existing)) return true;
+    if (::GetClassInfoExW(instance, kClassName, &existing)) return true;
 
-    WNDCLASSEXA edit{};
+    WNDCLASSEXW edit{};
     edit.cbSize = sizeof edit;
-    if (!::GetClassInfoExA(nullptr, "EDIT", &edit)) return false;
+    if (!::GetClassInfoExW(nullptr, L"EDIT", &edit)) return false;
     g_editProc = edit.lpfnWndProc;
     g_objectSlot = edit.cbWndExtra;
     edit.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));
@@ -83,19 +86,19 @@ bool CMFCEditBrowseCtrl::RegisterWindowClass(HINSTANCE instance) {
     edit.hInstance = instance;
     edit.lpszClassName = kClassName;
     edit.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
-    return ::RegisterClassExA(&edit) != 0;
+    return ::RegisterClassExW(&edit) != 0;
 }
 
 LRESULT CALLBACK CMFCEditBrowseCtrl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<CMFCEditBrowseCtrl*>(::GetWindowLongPtrA(window, g_objectSlot));
+    auto* control = reinterpret_cast<CMFCEditBrowseCtrl*>(::GetWindowLongPtrW(window, g_objectSlot));
     if (message == WM_NCCREATE && !control) {
         control = new CMFCEditBrowseCtrl(window);
-        ::SetWindowLongPtrA(window, g_objectSlot, reinterpret_cast<LONG_PTR>(control));
+        ::SetWindowLongPtrW(window, g_objectSlot, reinterpret_cast<LONG_PTR>(control));
     }
-    if (!control) return ::CallWindowProcA(g_editProc, window, message, wParam, lParam);
+    if (!control) return ::CallWindowProcW(g_editProc, window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         const LRESULT result = control->CallEdit(message, wParam, lParam);
-        ::SetWindowLongPtrA(window, g_objectSlot, 0);
+        ::SetWindowLongPtrW(window, g_objectSlot, 0);
         delete control;
         return result;
     }
@@ -103,7 +106,7 @@ LRESULT CALLBACK CMFCEditBrowseCtrl::WindowProc(HWND window, UINT message, WPARA
 }
 
 LRESULT CMFCEditBrowseCtrl::CallEdit(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::CallWindowProcA(g_editProc, m_hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(g_editProc, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,7 +16,7 @@ namespace platform {
 
 class CMFCEditBrowseCtrl {
 public:
-    static constexpr const char* kClassName = "MfcEditBrowse";
+    static constexpr const wchar_t* kClassName = L"MfcEditBrowse";
 
     // Registers the class once per module; later calls do nothing.
     static bool RegisterWindowClass(HINSTANCE instance);
