@@ -247,9 +247,7 @@ void CMFCEditBrowseCtrl::SetPressed(bool pressed) {
 }
 
 void CMFCEditBrowseCtrl::OnBrowse() {
-    const std::string current = WindowTextOf(m_hWnd);
     const HWND owner = ::GetAncestor(m_hWnd, GA_ROOT);
-    std::string picked;
     switch (m_mode) {
     case BrowseMode::File: {
         std::vector<std::wstring> files;
@@ -262,7 +260,8 @@ void CMFCEditBrowseCtrl::OnBrowse() {
         // the program forgot to create it.
         CShellManager* shell = CShellManager::Current();
         assert(shell && "the folder browse button needs a CShellManager");
-        if (shell && shell->BrowseForFolder(owner, current, picked)) ReplaceText(picked);
+        std::wstring picked;
+        if (shell && shell->BrowseForFolder(owner, WideWindowText(m_hWnd), picked)) ReplaceText(picked);
         break;
     }
     case BrowseMode::None:
@@ -292,6 +291,10 @@ void CMFCEditBrowseCtrl::ReplaceWithFiles(const std::vector<std::wstring>& files
     }
     std::wstring text = files.size() == 1 ? files.front() : std::wstring();
     for (std::size_t i = 0; files.size() > 1 && i < files.size(); ++i) text += (i ? L" \"" : L"\"") + files[i] + L'"';
+    ReplaceText(text);
+}
+
+void CMFCEditBrowseCtrl::ReplaceText(const std::wstring& text) {
     if (text != WideWindowText(m_hWnd)) ::SetWindowTextW(m_hWnd, text.c_str());
 }
 

@@ -35,7 +35,9 @@ private:
     void DrawButton();
     void SetPressed(bool pressed);
     void OnBrowse();
+    // Setting the text raises EN_CHANGE; the same text is no change.
     void ReplaceText(const std::string& path);
+    void ReplaceText(const std::wstring& text);
     void ReplaceWithFiles(const std::vector<std::wstring>& files);
 
     HWND m_hWnd;

@@ -49,7 +49,8 @@ void several_sources() {
 
     {
         Session s(paths.app + "\\Tessaro.exe", Quoted(run3) + " " + Quoted(run1) + " " + Quoted(run2));
-        Expect(WaitUntil([&] { return !IsIconic(s.Dialog()); }, kShort), "several handed files open the dialog restored");
+        Expect(WaitUntil([&] { return !IsIconic(s.Dialog()); }, kShort),
+               "several handed files open the dialog restored");
         s.ExpectText(kSource, list, "the command line's files are the list");
         const LRESULT defaultId = SendMessageA(s.Dialog(), DM_GETDEFID, 0, 0);
         Expect(HIWORD(defaultId) == DC_HASDEFID && LOWORD(defaultId) == IDOK, "OK is the default button");
@@ -76,6 +77,7 @@ void several_sources() {
     ExpectNamingRule(s, day, "the drop");
 
     s.Enter(kSource, paths.data + "\\run1.dat");
+    s.ExpectText(kSource, paths.data + "\\run1.dat", "a typed file");
     s.ExpectText(kQuantity, paths.data + "\\run1pv.txt", "one typed file names its own outputs");
     Expect(!ReadOnly(s.Field(kQuantity)) && !ReadOnly(s.Field(kWavelength)), "one file: the output fields take typing");
 
@@ -85,6 +87,7 @@ void several_sources() {
 
     s.Enter(kFolder, paths.out);
     s.Enter(kSource, day + "\\run?.dat");
+    s.ExpectText(kSource, day + "\\run?.dat", "a typed pattern");  // every key taken
     ExpectNamingRule(s, paths.out, "a pattern");
 
     PressKey(s.Field(kSource), VK_ESCAPE);
