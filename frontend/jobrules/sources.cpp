@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "startchecks.hpp"
+#include "pathnames.hpp"
 
 namespace tessaro {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <windows.h>
-// Needs the types of windows.h.
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <span>

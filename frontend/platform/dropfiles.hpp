@@ -2,7 +2,7 @@
 #pragma once
 
 #include <windows.h>
-// Needs the types of windows.h.
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>

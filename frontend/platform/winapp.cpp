@@ -1,6 +1,6 @@
 #include "winapp.hpp"
 
-// Needs the types of windows.h.
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "ansicodepage.hpp"
@@ -36,8 +36,6 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::OnHelp() {}
 
 std::vector<std::wstring> CWinApp::Arguments() const {
     std::vector<std::wstring> arguments;
