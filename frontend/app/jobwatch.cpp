@@ -100,6 +100,7 @@ std::optional<std::uint64_t> LineEndCounter::Total() {
 
 bool LineEndCounter::Count(std::uint64_t size, std::uint64_t most) {
     if (size < m_counted) m_counted = m_lineEnds = 0;
+    if (size == m_counted || most == 0) return true;  // not opened for nothing
     const std::optional<std::uint64_t> handed = platform::ReadInPieces(
         platform::FilePath(m_path), m_counted, std::min(most, size - m_counted),
         [this](const char* data, std::size_t length) { m_lineEnds += CountLineEnds(data, length); });
