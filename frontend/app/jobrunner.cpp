@@ -182,8 +182,7 @@ struct RecordingRun {
 
 // Moves the earlier files aside and starts both converters; the converters
 // that could not start are among them, without a process.
-std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dialog, const RecordingPlan& recording,
-                                                             std::string& refusal) {
+std::optional<std::vector<StartedConverter>> StartConverters(const RecordingPlan& recording, std::string& refusal) {
     std::vector<StartedConverter> converters;
     for (OutputKind output : kOutputKinds) {
         const OutputPlan& plan = OutputOf(recording, output);
@@ -204,7 +203,7 @@ std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dia
     const std::string folder = platform::ModuleFolder(nullptr);
     for (StartedConverter& converter : converters)
         converter.program = platform::StartHidden(
-            dialog.m_hWnd, folder + "\\" + std::string(ConverterOf(converter.output)),
+            folder + "\\" + std::string(ConverterOf(converter.output)),
             ConverterArguments(recording.job.sourceFile, OutputOf(recording, converter.output).path,
                                recording.job.startLine, recording.job.lineCount, platform::IsAnsiLeadByte));
     return converters;
@@ -213,7 +212,7 @@ std::optional<std::vector<StartedConverter>> StartConverters(platform::CWnd& dia
 RecordingRun RunRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control,
                           const std::optional<JobPlace>& place) {
     RecordingRun run;
-    std::optional<std::vector<StartedConverter>> converters = StartConverters(dialog, recording, run.refusal);
+    std::optional<std::vector<StartedConverter>> converters = StartConverters(recording, run.refusal);
     if (!converters) return run;
     run.started = true;
     WaitForConverters(dialog, recording.job, *converters, control, place);

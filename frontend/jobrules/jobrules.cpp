@@ -292,7 +292,7 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
     if (outcome.earlierKept)
         message += Joined({kEarlier.cp936, textFile, kKept.cp936});
     else if (outcome.noTextFileLeft)
-        message += Joined({kNoneLeft.cp936, textFile});
+        message += Joined({kNoTextFileLeft.cp936, textFile});
     JobStep notice;
     notice.kind = JobStepKind::Notice;
     notice.message = Joined({message, ":\n", file});

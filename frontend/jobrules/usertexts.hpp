@@ -214,7 +214,7 @@ inline constexpr UserText kNameOutsideCodePage{
 //   "..., 未留下物理量文本文件:\n"        the empty file it left is removed
 inline constexpr UserText kEarlier{", \xd4\xad\xd3\xd0\xb5\xc4", ", 原有的"};
 inline constexpr UserText kKept{"\xd2\xd1\xb1\xa3\xc1\xf4", "已保留"};
-inline constexpr UserText kNoneLeft{", \xce\xb4\xc1\xf4\xcf\xc2", ", 未留下"};
+inline constexpr UserText kNoTextFileLeft{", \xce\xb4\xc1\xf4\xcf\xc2", ", 未留下"};
 // The viewer could not be started on a finished text file; its path follows.
 inline constexpr UserText kViewerNotStarted{
     "\xce\xde\xb7\xa8\xc6\xf4\xb6\xaf Notepad.exe, \xce\xb4\xc4\xdc\xb4\xf2\xbf\xaa\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n",
@@ -300,7 +300,7 @@ inline constexpr const UserText* kAll[] = {&kRangeRejected,
                                            &kNameOutsideCodePage,
                                            &kEarlier,
                                            &kKept,
-                                           &kNoneLeft,
+                                           &kNoTextFileLeft,
                                            &kViewerNotStarted,
                                            &kSummaryStart,
                                            &kSummaryConverted,

@@ -67,17 +67,22 @@ std::optional<unsigned long> StartedProgram::ExitStatus() const {
 
 bool StartedProgram::Stopped() const { return m_stopRequested && ExitStatus() == kStoppedStatus; }
 
-StartedProgram StartHidden(HWND owner, const std::string& program, const std::string& arguments) {
-    SHELLEXECUTEINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.hwnd = owner;
-    info.lpVerb = "open";
-    info.lpFile = program.c_str();
-    info.lpParameters = arguments.c_str();
-    info.lpDirectory = nullptr;
-    info.nShow = SW_HIDE;
-    if (!::ShellExecuteExA(&info)) return {};
+StartedProgram StartHidden(const std::string& program, const std::string& arguments) {
+    // Started directly, not through the shell: a console program started
+    // through the shell gets a console of its own, whose making takes longer
+    // than converting a small recording (under Wine 0.19 s against 0.08 s a
+    // start). Without one the converters' reports on standard output go
+    // nowhere, as they did in a console nobody saw.
+    std::string commandLine = "\"" + program + "\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION info{};
+    if (!::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                          nullptr, &startup, &info))
+        return {};
+    ::CloseHandle(info.hThread);
     return StartedProgram(info.hProcess);
 }
 

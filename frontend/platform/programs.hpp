@@ -36,9 +36,9 @@ private:
     bool m_stopRequested = false;
 };
 
-// Starts a program with its window hidden. Our own notice reports a start
-// that failed: no shell error box.
-StartedProgram StartHidden(HWND owner, const std::string& program, const std::string& arguments);
+// Starts a program by its full name with its window hidden and no console.
+// Our own notice reports a start that failed: no error box.
+StartedProgram StartHidden(const std::string& program, const std::string& arguments);
 
 // Opens the user's file with a program from the system folder, never one
 // that a search might find first; false when it could not be started.

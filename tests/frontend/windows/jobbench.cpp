@@ -86,7 +86,7 @@ double RunTessaroJob(const std::string& exe, const std::vector<std::string>& rec
     Session s(exe);
     s.Restore();
     std::string list;
-    for (const std::string& recording : recordings) list += (list.empty() ? "" : " ") + Quoted(recording);
+    for (const std::string& recording : recordings) list += (list.empty() ? "\"" : " \"") + recording + "\"";
     SetWindowTextA(s.Field(kSource), several ? list.c_str() : recordings[0].c_str());
     s.Enter(kFolder, out);
     Click(GetDlgItem(s.Dialog(), IDOK));
