@@ -1,7 +1,9 @@
 #include "jobrunner.hpp"
 
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <optional>
 #include <string>

@@ -3,8 +3,10 @@
 // tables of its base classes.
 #pragma once
 
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <span>
 

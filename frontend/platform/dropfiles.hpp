@@ -1,8 +1,10 @@
 // What was dropped onto a window (WM_DROPFILES), released with the object.
 #pragma once
 
-#include <shellapi.h>
+// windows.h first: shellapi.h needs its types.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

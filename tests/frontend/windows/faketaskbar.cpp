@@ -3,8 +3,10 @@
 // call that sets the taskbar button's progress appends one line to the file
 // that TESSARO_FAKE_TASKBAR_LOG names:
 //   init | state <flags> | value <done> <total>
-#include <shobjidl.h>
+// windows.h first: shobjidl.h needs its types.
 #include <windows.h>
+
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <new>
