@@ -1,0 +1,152 @@
+#include "batchgate.hpp"
+
+#include <map>
+
+#include "jobchecks.hpp"
+#include "startchecks.hpp"
+#include "usertexts.hpp"
+
+namespace tessaro {
+
+using namespace texts;
+
+namespace {
+
+// Lines a question lists before it tells how many more there are: a box
+// taller than the screen hides its buttons.
+constexpr std::size_t kListedInQuestion = 10;
+
+BatchStep Refusal(std::string text) { return {BatchStep::Kind::Refuse, {}, std::move(text), {}}; }
+BatchStep Question(BatchQuestion question, std::string text) {
+    return {BatchStep::Kind::Ask, question, std::move(text), {}};
+}
+BatchStep Ended() { return {BatchStep::Kind::End, {}, {}, {}}; }
+
+// "reason: path", as a notice names a file, on one line.
+std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
+
+struct Named {
+    const RecordingFacts* facts;
+    OutputPaths outputs;
+};
+
+// The refusal of two recordings whose files are one, or empty.
+std::string NameClash(const std::vector<Named>& named, std::string_view currentFolder, LeadBytePredicate isLead) {
+    const auto identity = [&](const std::string& path) { return FileIdentity(path, currentFolder, isLead); };
+    std::map<std::string, std::size_t> outputOwners, sourceOwners;
+    for (std::size_t i = 0; i < named.size(); ++i) sourceOwners.emplace(identity(named[i].facts->sourceFile), i);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        for (const std::string* output : {&named[i].outputs.quantityPath, &named[i].outputs.wavelengthPath}) {
+            const auto [owner, added] = outputOwners.emplace(identity(*output), i);
+            if (!added && owner->second != i)
+                return WithLines(Joined({kNotStartedJob.cp936, kSameOutput.cp936}),
+                                 {named[owner->second].facts->sourceFile, named[i].facts->sourceFile,
+                                  Joined({kOutputIs.cp936, *output})});
+            const auto source = sourceOwners.find(identity(*output));
+            if (source != sourceOwners.end() && source->second != i)
+                return WithLines(Joined({kNotStartedJob.cp936, kOutputIsOtherSource.cp936}),
+                                 {named[i].facts->sourceFile, Joined({kOutputIs.cp936, *output})});
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead) {
+    if (!facts.folderText.empty() || facts.recordings.empty()) return facts.folderText;
+    return SourceFolder(facts.recordings.front().sourceFile, isLead);
+}
+
+std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
+    if (lines.size() <= shown) return WithLines("", lines);
+    std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
+    listed.push_back(Joined({kMore.cp936, std::to_string(lines.size() - shown), kMoreEnd.cp936}));
+    return WithLines("", listed);
+}
+
+std::uint64_t RecordsToConvert(std::uint64_t records, std::string_view startLine, std::string_view lineCount) {
+    const std::int32_t start = ReadLineNumber(startLine);
+    const std::int32_t count = ReadLineNumber(lineCount);
+    const std::uint64_t skipped = start > 0 ? static_cast<std::uint64_t>(start) : 0;
+    const std::uint64_t remaining = skipped < records ? records - skipped : 0;
+    return count > 0 && static_cast<std::uint64_t>(count) < remaining ? static_cast<std::uint64_t>(count) : remaining;
+}
+
+BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
+                        LeadBytePredicate isLead) {
+    if (facts.recordings.empty()) return Refusal(Joined({kNotStartedJob.cp936, kNoMatch.cp936, facts.sourceText}));
+
+    const std::string folder = BatchOutputFolder(facts, isLead);
+    std::vector<Named> named;
+    for (const RecordingFacts& recording : facts.recordings)
+        named.push_back({&recording, MakeOutputPaths(recording.sourceFile, folder, isLead)});
+    if (std::string clash = NameClash(named, currentFolder, isLead); !clash.empty()) return Refusal(std::move(clash));
+
+    JobPlan plan;
+    plan.several = true;
+    std::vector<const Named*> left;
+    std::vector<std::string> problems;
+    for (const Named& each : named) {
+        if (each.facts->problem.empty()) {
+            left.push_back(&each);
+        } else {
+            problems.push_back(ReasonLine(each.facts->problem, each.facts->sourceFile));
+            plan.leftOut.push_back({each.facts->sourceFile, each.facts->problem});
+        }
+    }
+    if (left.empty())
+        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(problems, kListedInQuestion)}));
+    if (!problems.empty()) {
+        if (!answers.convertOthers)
+            return Question(BatchQuestion::ConvertOthers,
+                            Joined({kCannotConvert.cp936, ListedLines(problems, kListedInQuestion), "\n",
+                                    kConvertOthers.cp936, std::to_string(left.size()), kOthersEnd.cp936}));
+        if (!*answers.convertOthers) return Ended();
+    }
+
+    if (facts.folderMissing) {
+        if (!answers.createFolder) return Question(BatchQuestion::CreateFolder, CreateFoldersQuestion({facts.folderShown}));
+        if (!*answers.createFolder) return Ended();
+    }
+
+    std::vector<std::string> existing;
+    for (const Named* each : left) {
+        if (each->facts->quantityExists) existing.push_back(each->outputs.quantityPath);
+        if (each->facts->wavelengthExists) existing.push_back(each->outputs.wavelengthPath);
+    }
+    if (!existing.empty() && !answers.replace)
+        return Question(BatchQuestion::ReplaceExisting,
+                        Joined({kReplaceQuestion.cp936, ListedLines(existing, kListedInQuestion), "\n",
+                                kReplaceChoices.cp936}));
+    const ReplaceAnswer replace = existing.empty() ? ReplaceAnswer::All : *answers.replace;
+    if (replace == ReplaceAnswer::Nothing) return Ended();
+
+    std::vector<std::string> skipped;
+    for (const Named* each : left) {
+        const RecordingFacts& recording = *each->facts;
+        if (replace == ReplaceAnswer::Skip && (recording.quantityExists || recording.wavelengthExists)) {
+            skipped.push_back(ReasonLine(std::string(kNotReplaced.cp936), recording.sourceFile));
+            plan.leftOut.push_back({recording.sourceFile, std::string(kNotReplaced.cp936)});
+            continue;
+        }
+        RecordingPlan converted;
+        converted.job = {recording.sourceFile, each->outputs.quantityPath, each->outputs.wavelengthPath,
+                         facts.startLine, facts.lineCount};
+        converted.recordsToConvert = RecordsToConvert(recording.records, facts.startLine, facts.lineCount);
+        converted.channels = recording.channels;
+        converted.quantity = {each->outputs.quantityPath, recording.quantityExists, false};
+        converted.wavelength = {each->outputs.wavelengthPath, recording.wavelengthExists, false};
+        plan.recordings.push_back(std::move(converted));
+    }
+    if (plan.recordings.empty())
+        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(skipped, kListedInQuestion)}));
+
+    const ConversionJob& first = plan.recordings.front().job;
+    std::string notice =
+        Joined({kSeveralNotice.cp936, std::to_string(plan.recordings.size()), kSeveralNoticeEnd.cp936,
+                ConverterArguments(first.sourceFile, first.quantityFile, first.startLine, first.lineCount, isLead)});
+    return {BatchStep::Kind::Start, {}, std::move(notice), std::move(plan)};
+}
+
+}  // namespace tessaro
