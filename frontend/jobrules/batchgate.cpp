@@ -106,7 +106,8 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
     }
 
     if (facts.folderMissing) {
-        if (!answers.createFolder) return Question(BatchQuestion::CreateFolder, CreateFoldersQuestion({facts.folderShown}));
+        if (!answers.createFolder)
+            return Question(BatchQuestion::CreateFolder, CreateFoldersQuestion({facts.folderShown}));
         if (!*answers.createFolder) return Ended();
     }
 
@@ -116,9 +117,9 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         if (each->facts->wavelengthExists) existing.push_back(each->outputs.wavelengthPath);
     }
     if (!existing.empty() && !answers.replace)
-        return Question(BatchQuestion::ReplaceExisting,
-                        Joined({kReplaceQuestion.cp936, ListedLines(existing, kListedInQuestion), "\n",
-                                kReplaceChoices.cp936}));
+        return Question(
+            BatchQuestion::ReplaceExisting,
+            Joined({kReplaceQuestion.cp936, ListedLines(existing, kListedInQuestion), "\n", kReplaceChoices.cp936}));
     const ReplaceAnswer replace = existing.empty() ? ReplaceAnswer::All : *answers.replace;
     if (replace == ReplaceAnswer::Nothing) return Ended();
 

@@ -20,9 +20,9 @@ namespace tessaro {
 
 // What the app found about one recording before anything starts.
 struct RecordingFacts {
-    std::string sourceFile;      // a full path
-    std::string problem;         // why it cannot be converted (a refusal's reason); empty when it can
-    std::uint64_t records = 0;   // its whole records
+    std::string sourceFile;     // a full path
+    std::string problem;        // why it cannot be converted (a refusal's reason); empty when it can
+    std::uint64_t records = 0;  // its whole records
     int channels = 0;
     bool quantityExists = false;  // the text files its name gives, in the output folder
     bool wavelengthExists = false;
@@ -33,8 +33,8 @@ struct BatchFacts {
     std::string folderText;  // field 1002; empty: the first recording's folder
     std::string startLine, lineCount;
     std::vector<RecordingFacts> recordings;  // in name order; none when a pattern matched nothing
-    bool folderMissing = false;               // the output folder does not exist
-    std::string folderShown;                  // and its full name
+    bool folderMissing = false;              // the output folder does not exist
+    std::string folderShown;                 // and its full name
 };
 
 enum class ReplaceAnswer { All, Skip, Nothing };

@@ -102,7 +102,8 @@ std::string RecordingProblem(const RecordingHeader& header, std::uint64_t record
     const std::int32_t start = ReadLineNumber(startLine);
     const std::uint64_t skipped = start > 0 ? static_cast<std::uint64_t>(start) : 0;
     if (skipped < records) return {};
-    return Joined({kStartLineAt.cp936, std::to_string(start), kButDataFileHas.cp936, std::to_string(records), kRecords.cp936});
+    return Joined(
+        {kStartLineAt.cp936, std::to_string(start), kButDataFileHas.cp936, std::to_string(records), kRecords.cp936});
 }
 
 std::string RecordingRefusal(std::string_view problem, std::string_view sourceFile) {

@@ -45,9 +45,9 @@ TEST(HasUnreachableLiteralName, RefusesOnlyWhatTheLiteralFormKeeps) {
 // Outputs are refused by the names the system keeps for devices, whatever
 // their extension; "\\?\" names are taken as they are.
 TEST(NamesDevice, KnowsADeviceOutputByItsNameWithAnyExtension) {
-    const std::vector<std::string> devices = {"Z:\\out\\nul.txt",   "Z:\\out\\CON.TXT", "aux.run1pv.txt",
-                                              "Z:\\out\\prn", "Z:\\out\\COM9.x.y",
-                                              "Z:\\out\\lpt1 .txt", "Z:\\out\\Lpt9.wl.txt"};
+    const std::vector<std::string> devices = {"Z:\\out\\nul.txt",    "Z:\\out\\CON.TXT",  "aux.run1pv.txt",
+                                              "Z:\\out\\prn",        "Z:\\out\\COM9.x.y", "Z:\\out\\lpt1 .txt",
+                                              "Z:\\out\\Lpt9.wl.txt"};
     for (const std::string& path : devices) EXPECT_TRUE(NamesDevice(path, IsCp936LeadByte)) << path;
     const std::vector<std::string> files = {"Z:\\out\\nulpv.txt", "Z:\\out\\com1pv.txt", "Z:\\out\\lpt0.txt",
                                             "Z:\\nul\\run1pv.txt", "\\\\?\\Z:\\out\\nul.txt"};
@@ -68,7 +68,10 @@ TEST(EntriesReachedByCase, AreTheEntriesThatDifferOnlyInTheCaseOfLetters) {
     EXPECT_EQ(EntriesReachedByCase("run2pv.txt", listing, IsCp936LeadByte), Found{});
     EXPECT_EQ(EntriesReachedByCase("a" + kJo, listing, IsCp936LeadByte), (Found{"a" + kJo, "A" + kJo}));
     // The trail byte of 点 is 0xE3, never folded like a letter.
-    EXPECT_EQ(EntriesReachedByCase("\xb5\xc3" "a", listing, IsCp936LeadByte), Found{});
+    EXPECT_EQ(EntriesReachedByCase("\xb5\xc3"
+                                   "a",
+                                   listing, IsCp936LeadByte),
+              Found{});
     EXPECT_EQ(EntriesReachedByCase(kDian + "A", listing, IsCp936LeadByte), Found{kDian + "a"});
 }
 
@@ -94,24 +97,32 @@ TEST(RecordingRefusal, SaysWhichCheckFailedInTheConvertersWords) {
         {Header(), 40, "0", ""},
         {Header(), 40, "39", ""},
         {Header(), 40, "-5", ""},
-        {Header(), 40, "40", "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 40, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
-                             "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},  // 转换起始行为 40, 而数据原文件只有 40 条记录
-        {Header(), 40, "99999999999", "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 2147483647, \xb6\xf8\xca"
-                                      "\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},
-        {Header(), 0, "0", "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 0, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
-                           "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 0 \xcc\xf5\xbc\xc7\xc2\xbc"},
+        {Header(), 40, "40",
+         "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 40, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
+         "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},  // 转换起始行为 40, 而数据原文件只有 40
+                                                                           // 条记录
+        {Header(), 40, "99999999999",
+         "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 2147483647, \xb6\xf8\xca"
+         "\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},
+        {Header(), 0, "0",
+         "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 0, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
+         "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 0 \xcc\xf5\xbc\xc7\xc2\xbc"},
         // 数据原文件不是实时数据文件
-        {Header(1, 2, 2, "PK"), 40, "0", "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1"
-                                         "\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"},
+        {Header(1, 2, 2, "PK"), 40, "0",
+         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1"
+         "\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"},
         // 数据原文件的格式版本不是 1.2
-        {Header(1, 3), 40, "0", "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe"
-                                "\xb2\xbb\xca\xc7 1.2"},
+        {Header(1, 3), 40, "0",
+         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe"
+         "\xb2\xbb\xca\xc7 1.2"},
         // 数据原文件的通道数为负
-        {Header(1, 2, -1), 40, "0", "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xcd\xa8\xb5\xc0\xca\xfd\xce"
-                                    "\xaa\xb8\xba"},
+        {Header(1, 2, -1), 40, "0",
+         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xcd\xa8\xb5\xc0\xca\xfd\xce"
+         "\xaa\xb8\xba"},
         // 数据原文件短于文件头, 不是实时数据文件
-        {"KV", 0, "0", "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7, \xb2\xbb"
-                       "\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"},
+        {"KV", 0, "0",
+         "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7, \xb2\xbb"
+         "\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("start " + c.start + ", " + std::to_string(c.records) + " records");
