@@ -11,7 +11,8 @@ namespace scenario {
 void device_outputs() {
     const auto [source, quantity, wavelength] = Run1();
     const std::string notOnDisk = "不是磁盘上的文件 (设备或管道), 转换结果无法保存:\n";
-    const std::string quantityLabel = "转换未开始! 转换文件（物理量）", wavelengthLabel = "转换未开始! 转换文件（波长）";
+    const std::string quantityLabel = "转换未开始! 转换文件（物理量）",
+                      wavelengthLabel = "转换未开始! 转换文件（波长）";
     struct Case {
         int field;
         std::string path, what;

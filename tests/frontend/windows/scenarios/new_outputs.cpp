@@ -42,7 +42,8 @@ void new_outputs() {
     before = s.Fields();
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the folder question");
-    Expect(MessageBoxText(box).starts_with("文件夹不存在! 是否创建以下文件夹:\nD:\\new\\deeper"), "the folder question");
+    Expect(MessageBoxText(box).starts_with("文件夹不存在! 是否创建以下文件夹:\nD:\\new\\deeper"),
+           "the folder question");
     s.Answer(box, IDYES);
     refused("one new file in new folders");
     Expect(!FileExists("D:\\new"), "the folders created on Yes are removed");

@@ -29,7 +29,8 @@ void not_recording() {
     for (const Case& c : cases) {
         const std::string source = paths.data + "\\" + c.name;
         const std::string base = c.name.substr(0, c.name.find('.'));
-        const std::string quantity = paths.out + "\\" + base + "pv.txt", wavelength = paths.out + "\\" + base + "wl.txt";
+        const std::string quantity = paths.out + "\\" + base + "pv.txt",
+                          wavelength = paths.out + "\\" + base + "wl.txt";
         WriteFile(source, c.bytes);
         WriteFile(quantity, "earlier results\r\n");
         EnterJob(s, source, paths.out, c.what);
