@@ -13,8 +13,8 @@ bool ExactlyNarrowed(const std::wstring& wide, std::string& ansi) {
                                              nullptr, 0, nullptr, &lossy);
     if (length <= 0 || lossy) return false;
     ansi.assign(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), ansi.data(),
-                          length, nullptr, &lossy);
+    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), ansi.data(), length,
+                          nullptr, &lossy);
     return !lossy;
 }
 
