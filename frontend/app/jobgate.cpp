@@ -8,6 +8,9 @@
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
+#include "gatechecks.hpp"
+#include "gatefacts.hpp"
+#include "gatefiles.hpp"
 #include "jobchecks.hpp"
 #include "msgbox.hpp"
 #include "startchecks.hpp"
@@ -63,10 +66,15 @@ SourceProblem SourceProblemOf(const std::string& source) {
                : SourceProblem::Unreadable;
 }
 
-// Both converters read the data file at once: it must be a file on disk.
+bool Passes(const std::string& refusal) { return refusal.empty() || Refuse(refusal); }
+
+// Both converters read the data file at once: it must be a file on disk, one
+// file whatever the case of its name, and a recording they will convert.
 bool SourceIsReadableFile(const ConversionJob& job) {
     const SourceProblem problem = SourceProblemOf(job.sourceFile);
-    return problem == SourceProblem::None || Refuse(SourceRefusal(problem, job.sourceFile));
+    if (problem != SourceProblem::None) return Refuse(SourceRefusal(problem, job.sourceFile));
+    return Passes(SourceCaseRefusal(job.sourceFile)) &&
+           Passes(RecordingRefusal(LookAtRecording(job.sourceFile, job.startLine).problem, job.sourceFile));
 }
 
 bool OutputsNameFiles(const ConversionJob& job) {
@@ -76,11 +84,11 @@ bool OutputsNameFiles(const ConversionJob& job) {
         if (platform::WhatIsAt(FilePath(file)) == PathFinds::Folder)
             return Refuse(OutputRefusal(output, OutputProblem::Folder, file));
     }
-    return true;
+    return Passes(OutputsOnDiskRefusal(job));
 }
 
 // One question for the folders of both output files; Yes creates them.
-bool OutputFoldersExist(const ConversionJob& job) {
+bool OutputFoldersExist(const ConversionJob& job, GateCreations& created) {
     std::vector<FilePath> missing;
     std::vector<std::string> shown;
     for (OutputKind output : kOutputs) {
@@ -97,7 +105,8 @@ bool OutputFoldersExist(const ConversionJob& job) {
     if (missing.empty()) return true;
     if (platform::AfxMessageBox(CreateFoldersQuestion(shown).c_str(), MB_YESNO) != IDYES) return false;
     for (std::size_t i = 0; i < missing.size(); ++i)
-        if (!platform::CreateFolders(missing[i])) return Refuse(FolderNotCreatedNotice(shown[i]));
+        if (!platform::CreateFoldersNoting(missing[i], created.Folders()))
+            return Refuse(FolderNotCreatedNotice(shown[i]));
     return true;
 }
 
@@ -126,14 +135,33 @@ bool MayReplaceExistingFiles(const ConversionJob& job) {
         const std::string file(TextFileOf(job, output));
         if (platform::WhatIsAt(FilePath(file)) == PathFinds::File) existing.push_back(file);
     }
-    return existing.empty() || platform::AfxMessageBox(ReplaceQuestion(existing).c_str(), MB_YESNO) == IDYES;
+    // No is the default, as the system's own question has it.
+    return existing.empty() ||
+           platform::AfxMessageBox(ReplaceQuestion(existing).c_str(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
+}
+
+// Text files that do not exist yet are created empty, so that two names of
+// one new file show as one file as existing ones do.
+bool NewOutputsAreDistinct(const ConversionJob& job, GateCreations& created) {
+    bool quantityCreated = false, wavelengthCreated = false;
+    // One that cannot be created after its look said it could is refused for
+    // what the look finds now.
+    if (!CreateMissingOutputs(job, created, quantityCreated, wavelengthCreated))
+        return OutputsCanBeWritten(job) &&
+               Refuse(OutputRefusal(OutputKind::Quantity, OutputProblem::ReadOnly, job.quantityFile));
+    return FieldsNameDistinctFiles(job);
 }
 
 }  // namespace
 
 bool MayStartJob(const ConversionJob& job) {
-    return FieldsNameDistinctFiles(job) && SourceIsReadableFile(job) && OutputsNameFiles(job) &&
-           OutputFoldersExist(job) && OutputsCanBeWritten(job) && MayReplaceExistingFiles(job);
+    GateCreations created;
+    const bool starts = Passes(MissingConverterRefusal()) && Passes(LiteralNamesRefusal(job)) &&
+                        FieldsNameDistinctFiles(job) && SourceIsReadableFile(job) && OutputsNameFiles(job) &&
+                        OutputFoldersExist(job, created) && OutputsCanBeWritten(job) && MayReplaceExistingFiles(job) &&
+                        NewOutputsAreDistinct(job, created);
+    if (starts) created.Keep();
+    return starts;
 }
 
 }  // namespace tessaro
