@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ansicodepage.hpp"
+#include "batchgate.hpp"
 #include "files.hpp"
 #include "gatechecks.hpp"
 #include "gatefacts.hpp"
@@ -70,11 +71,19 @@ bool Passes(const std::string& refusal) { return refusal.empty() || Refuse(refus
 
 // Both converters read the data file at once: it must be a file on disk, one
 // file whatever the case of its name, and a recording they will convert.
-bool SourceIsReadableFile(const ConversionJob& job) {
-    const SourceProblem problem = SourceProblemOf(job.sourceFile);
-    if (problem != SourceProblem::None) return Refuse(SourceRefusal(problem, job.sourceFile));
-    return Passes(SourceCaseRefusal(job.sourceFile)) &&
-           Passes(RecordingRefusal(LookAtRecording(job.sourceFile, job.startLine).problem, job.sourceFile));
+struct SourceLook {
+    std::string refusal;  // empty when it converts
+    RecordingLook recording;
+};
+SourceLook LookAtSource(const std::string& source, const std::string& startLine) {
+    if (const SourceProblem problem = SourceProblemOf(source); problem != SourceProblem::None)
+        return {SourceRefusal(problem, source), {}};
+    if (HasUnreachableLiteralName(source, platform::IsAnsiLeadByte))
+        return {UnreachableNameRefusal(JobField::Source, source), {}};
+    if (std::string byCase = SourceCaseRefusal(source); !byCase.empty()) return {std::move(byCase), {}};
+    SourceLook look{{}, LookAtRecording(source, startLine)};
+    look.refusal = RecordingRefusal(look.recording.problem, source);
+    return look;
 }
 
 bool OutputsNameFiles(const ConversionJob& job) {
@@ -152,14 +161,116 @@ bool NewOutputsAreDistinct(const ConversionJob& job, GateCreations& created) {
     return FieldsNameDistinctFiles(job);
 }
 
+// The text that every name of one existing file shares: its identity on
+// disk; for a name that finds no file, its full path in one spelling.
+std::string IdentityOf(const std::string& path) {
+    if (!NamesDevice(path, platform::IsAnsiLeadByte))
+        if (const std::optional<platform::FileFacts> facts = platform::OpenFile::ToLook(FilePath(path)).Facts())
+            // Wine shows one file through two drives with two volume serials:
+            // the index and the facts that one file shares tell it.
+            return "#" + std::to_string(facts->index) + ":" + std::to_string(facts->size) + ":" +
+                   std::to_string(facts->written) + ":" + std::to_string(facts->created) + ":" +
+                   std::to_string(facts->links);
+    return FileIdentity(path, platform::CurrentFolder(), platform::IsAnsiLeadByte);
+}
+
+int Ask(const std::string& question, UINT buttons) { return platform::AfxMessageBox(question.c_str(), buttons); }
+
+// The gate of several recordings' checks on disk: the facts, then the rules'
+// steps with the user's answers.
+BatchFacts FactsOfSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
+                          const std::string& folderText) {
+    BatchFacts facts{fields.sourceFile, folderText, fields.startLine, fields.lineCount, {}, false, {}};
+    for (const std::string& source : recordings) {
+        const SourceLook look = LookAtSource(source, fields.startLine);
+        facts.recordings.push_back(
+            {source, ReasonOf(look.refusal), look.recording.records, look.recording.channels, false, false});
+    }
+    const std::string folder = BatchOutputFolder(facts, platform::IsAnsiLeadByte);
+    for (RecordingFacts& recording : facts.recordings) {
+        const OutputPaths outputs = MakeOutputPaths(recording.sourceFile, folder, platform::IsAnsiLeadByte);
+        recording.quantityExists = platform::WhatIsAt(FilePath(outputs.quantityPath)) == PathFinds::File;
+        recording.wavelengthExists = platform::WhatIsAt(FilePath(outputs.wavelengthPath)) == PathFinds::File;
+    }
+    const FilePath folderPath(folder);
+    facts.folderMissing = folderPath.Valid() && platform::WhatIsAt(folderPath) != PathFinds::Folder;
+    facts.folderShown = folderPath.Valid() ? folderPath.Shown() : folder;
+    return facts;
+}
+
+// Each recording's text files checked as one recording's are, created empty
+// where none exists, and no two names of the job one file.
+bool OutputsOfSeveralAreFine(JobPlan& plan, GateCreations& created) {
+    std::vector<ConversionJob> jobs;
+    for (const RecordingPlan& recording : plan.recordings) {
+        const ConversionJob& job = recording.job;
+        if (!Passes(LiteralNamesRefusal(job)) || !OutputsNameFiles(job) || !OutputsCanBeWritten(job)) return false;
+        jobs.push_back(job);
+    }
+    for (RecordingPlan& recording : plan.recordings) {
+        if (!CreateMissingOutputs(recording.job, created, recording.quantity.createdByGate,
+                                  recording.wavelength.createdByGate))
+            return OutputsCanBeWritten(recording.job) &&
+                   Refuse(OutputRefusal(OutputKind::Quantity, OutputProblem::ReadOnly, recording.job.quantityFile));
+        if (!FieldsNameDistinctFiles(recording.job)) return false;
+    }
+    return Passes(SharedFileRefusal(jobs, IdentityOf));
+}
+
 }  // namespace
+
+std::optional<JobPlan> MayStartSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
+                                       const std::string& folderText) {
+    if (!Passes(MissingConverterRefusal())) return std::nullopt;
+    const BatchFacts facts = FactsOfSeveral(recordings, fields, folderText);
+    GateCreations created;
+    BatchAnswers answers;
+    for (;;) {
+        BatchStep step = NextBatchStep(facts, answers, platform::CurrentFolder(), platform::IsAnsiLeadByte);
+        switch (step.kind) {
+        case BatchStep::Kind::Refuse:
+            Refuse(step.text);
+            return std::nullopt;
+        case BatchStep::Kind::End:
+            return std::nullopt;
+        case BatchStep::Kind::Ask:
+            switch (step.question) {
+            case BatchQuestion::ConvertOthers:
+                answers.convertOthers = Ask(step.text, MB_YESNO) == IDYES;
+                break;
+            case BatchQuestion::CreateFolder:
+                answers.createFolder = Ask(step.text, MB_YESNO) == IDYES;
+                if (*answers.createFolder &&
+                    !platform::CreateFoldersNoting(FilePath(facts.folderShown), created.Folders())) {
+                    Refuse(FolderNotCreatedNotice(facts.folderShown));
+                    return std::nullopt;
+                }
+                break;
+            case BatchQuestion::ReplaceExisting: {
+                // No, the default, skips; Cancel converts nothing.
+                const int answer = Ask(step.text, MB_YESNOCANCEL | MB_DEFBUTTON2);
+                answers.replace = answer == IDYES  ? ReplaceAnswer::All
+                                  : answer == IDNO ? ReplaceAnswer::Skip
+                                                   : ReplaceAnswer::Nothing;
+                break;
+            }
+            }
+            break;
+        case BatchStep::Kind::Start:
+            if (!OutputsOfSeveralAreFine(step.plan, created)) return std::nullopt;
+            platform::AfxMessageBox(step.text.c_str(), MB_OK);
+            created.Keep();
+            return std::move(step.plan);
+        }
+    }
+}
 
 bool MayStartJob(const ConversionJob& job) {
     GateCreations created;
     const bool starts = Passes(MissingConverterRefusal()) && Passes(LiteralNamesRefusal(job)) &&
-                        FieldsNameDistinctFiles(job) && SourceIsReadableFile(job) && OutputsNameFiles(job) &&
-                        OutputFoldersExist(job, created) && OutputsCanBeWritten(job) && MayReplaceExistingFiles(job) &&
-                        NewOutputsAreDistinct(job, created);
+                        FieldsNameDistinctFiles(job) && Passes(LookAtSource(job.sourceFile, job.startLine).refusal) &&
+                        OutputsNameFiles(job) && OutputFoldersExist(job, created) && OutputsCanBeWritten(job) &&
+                        MayReplaceExistingFiles(job) && NewOutputsAreDistinct(job, created);
     if (starts) created.Keep();
     return starts;
 }

@@ -1,6 +1,11 @@
 // What the dialog checks before anything of a job starts.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jobplan.hpp"
 #include "jobrules.hpp"
 
 namespace tessaro {
@@ -14,5 +19,15 @@ namespace tessaro {
 // the user agreed to. True when the job may start. Relative paths are taken
 // from the current folder, as the converters take them.
 bool MayStartJob(const ConversionJob& job);
+
+// The same checks for several recordings (full paths of data files, in name
+// order) named by field 1001 at once, asked about together: recordings that
+// cannot be converted, a missing output folder, text files that exist (Yes
+// replaces all, No skips their recordings, Cancel converts nothing); then
+// one notice with the number of recordings and the first one's command.
+// The plan to run, or nothing when the job does not start; what the gate
+// created is removed again then.
+std::optional<JobPlan> MayStartSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
+                                       const std::string& folderText);
 
 }  // namespace tessaro

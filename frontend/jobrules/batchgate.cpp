@@ -30,28 +30,28 @@ struct Named {
     OutputPaths outputs;
 };
 
-// The refusal of two recordings whose files are one, or empty.
-std::string NameClash(const std::vector<Named>& named, std::string_view currentFolder, LeadBytePredicate isLead) {
-    const auto identity = [&](const std::string& path) { return FileIdentity(path, currentFolder, isLead); };
+}  // namespace
+
+std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
+                              const std::function<std::string(const std::string&)>& identity) {
     std::map<std::string, std::size_t> outputOwners, sourceOwners;
-    for (std::size_t i = 0; i < named.size(); ++i) sourceOwners.emplace(identity(named[i].facts->sourceFile), i);
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        for (const std::string* output : {&named[i].outputs.quantityPath, &named[i].outputs.wavelengthPath}) {
-            const auto [owner, added] = outputOwners.emplace(identity(*output), i);
+    for (std::size_t i = 0; i < jobs.size(); ++i) sourceOwners.emplace(identity(jobs[i].sourceFile), i);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        for (const std::string* output : {&jobs[i].quantityFile, &jobs[i].wavelengthFile}) {
+            const std::string id = identity(*output);
+            const auto [owner, added] = outputOwners.emplace(id, i);
             if (!added && owner->second != i)
-                return WithLines(Joined({kNotStartedJob.cp936, kSameOutput.cp936}),
-                                 {named[owner->second].facts->sourceFile, named[i].facts->sourceFile,
-                                  Joined({kOutputIs.cp936, *output})});
-            const auto source = sourceOwners.find(identity(*output));
+                return WithLines(
+                    Joined({kNotStartedJob.cp936, kSameOutput.cp936}),
+                    {jobs[owner->second].sourceFile, jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
+            const auto source = sourceOwners.find(id);
             if (source != sourceOwners.end() && source->second != i)
                 return WithLines(Joined({kNotStartedJob.cp936, kOutputIsOtherSource.cp936}),
-                                 {named[i].facts->sourceFile, Joined({kOutputIs.cp936, *output})});
+                                 {jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
         }
     }
     return {};
 }
-
-}  // namespace
 
 std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead) {
     if (!facts.folderText.empty() || facts.recordings.empty()) return facts.folderText;
@@ -79,9 +79,14 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
 
     const std::string folder = BatchOutputFolder(facts, isLead);
     std::vector<Named> named;
-    for (const RecordingFacts& recording : facts.recordings)
+    std::vector<ConversionJob> jobs;
+    for (const RecordingFacts& recording : facts.recordings) {
         named.push_back({&recording, MakeOutputPaths(recording.sourceFile, folder, isLead)});
-    if (std::string clash = NameClash(named, currentFolder, isLead); !clash.empty()) return Refusal(std::move(clash));
+        jobs.push_back({recording.sourceFile, named.back().outputs.quantityPath, named.back().outputs.wavelengthPath,
+                        facts.startLine, facts.lineCount});
+    }
+    const auto textIdentity = [&](const std::string& path) { return FileIdentity(path, currentFolder, isLead); };
+    if (std::string clash = SharedFileRefusal(jobs, textIdentity); !clash.empty()) return Refusal(std::move(clash));
 
     JobPlan plan;
     plan.several = true;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead)
 // notice to show and the plan, with every recording left out and why.
 BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
                         LeadBytePredicate isLead);
+
+// The refusal of a job of several recordings in which two recordings' text
+// files are one file, or one's text file is another's data file, by
+// `identity` (a text that two names of one file share); empty when none is.
+std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
+                              const std::function<std::string(const std::string&)>& identity);
 
 // The records of the range that the converters will write, of a recording
 // holding `records`: after start-line records, at most line-count of them.
