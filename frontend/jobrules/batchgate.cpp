@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "jobchecks.hpp"
-#include "startchecks.hpp"
+#include "pathnames.hpp"
+#include "startgate.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -65,14 +65,6 @@ std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown
     return WithLines("", listed);
 }
 
-std::uint64_t RecordsToConvert(std::uint64_t records, std::string_view startLine, std::string_view lineCount) {
-    const std::int32_t start = ReadLineNumber(startLine);
-    const std::int32_t count = ReadLineNumber(lineCount);
-    const std::uint64_t skipped = start > 0 ? static_cast<std::uint64_t>(start) : 0;
-    const std::uint64_t remaining = skipped < records ? records - skipped : 0;
-    return count > 0 && static_cast<std::uint64_t>(count) < remaining ? static_cast<std::uint64_t>(count) : remaining;
-}
-
 BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
                         LeadBytePredicate isLead) {
     if (facts.recordings.empty()) return Refusal(Joined({kNotStartedJob.cp936, kNoMatch.cp936, facts.sourceText}));
@@ -85,7 +77,7 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         jobs.push_back({recording.sourceFile, named.back().outputs.quantityPath, named.back().outputs.wavelengthPath,
                         facts.startLine, facts.lineCount});
     }
-    const auto textIdentity = [&](const std::string& path) { return FileIdentity(path, currentFolder, isLead); };
+    const auto textIdentity = [&](const std::string& path) { return PathIdentity(path, currentFolder, isLead); };
     if (std::string clash = SharedFileRefusal(jobs, textIdentity); !clash.empty()) return Refusal(std::move(clash));
 
     JobPlan plan;
@@ -139,7 +131,7 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         RecordingPlan converted;
         converted.job = {recording.sourceFile, each->outputs.quantityPath, each->outputs.wavelengthPath,
                          facts.startLine, facts.lineCount};
-        converted.recordsToConvert = RecordsToConvert(recording.records, facts.startLine, facts.lineCount);
+        converted.recordsToConvert = recording.recordsToConvert;
         converted.channels = recording.channels;
         converted.quantity = {each->outputs.quantityPath, recording.quantityExists, false};
         converted.wavelength = {each->outputs.wavelengthPath, recording.wavelengthExists, false};

@@ -21,9 +21,9 @@ namespace tessaro {
 
 // What the app found about one recording before anything starts.
 struct RecordingFacts {
-    std::string sourceFile;     // a full path
-    std::string problem;        // why it cannot be converted (a refusal's reason); empty when it can
-    std::uint64_t records = 0;  // its whole records
+    std::string sourceFile;              // a full path
+    std::string problem;                 // why it cannot be converted (a refusal's reason); empty when it can
+    std::uint64_t recordsToConvert = 0;  // of the range, as a one-recording plan has them
     int channels = 0;
     bool quantityExists = false;  // the text files its name gives, in the output folder
     bool wavelengthExists = false;
@@ -76,10 +76,6 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
 // `identity` (a text that two names of one file share); empty when none is.
 std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
                               const std::function<std::string(const std::string&)>& identity);
-
-// The records of the range that the converters will write, of a recording
-// holding `records`: after start-line records, at most line-count of them.
-std::uint64_t RecordsToConvert(std::uint64_t records, std::string_view startLine, std::string_view lineCount);
 
 // A list of files, one a line: the first `shown`, then how many more.
 std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown);

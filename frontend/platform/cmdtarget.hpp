@@ -3,9 +3,8 @@
 // tables of its base classes.
 #pragma once
 
-// windows.h first: shellapi.h needs its types.
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <span>

@@ -1,9 +1,8 @@
 // What was dropped onto a window (WM_DROPFILES), released with the object.
 #pragma once
 
-// windows.h first: shellapi.h needs its types.
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>

@@ -223,7 +223,7 @@ TEST(NextBatchStep, PlansEachRecordingAsAJobOfItsOwn) {
     EXPECT_EQ(first.job.quantityFile, "D:\\out\\apv.txt");
     EXPECT_EQ(first.job.wavelengthFile, "D:\\out\\awl.txt");
     EXPECT_EQ(first.job.startLine, "2");
-    EXPECT_EQ(first.recordsToConvert, 10u);
+    EXPECT_EQ(first.recordsToConvert, 40u);
     EXPECT_EQ(first.channels, 2);
     EXPECT_TRUE(first.quantity.replaces);
     EXPECT_FALSE(first.wavelength.replaces);
@@ -233,16 +233,6 @@ TEST(NextBatchStep, PlansEachRecordingAsAJobOfItsOwn) {
               "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
               "\xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe D:\\data\\a.dat D:\\out\\apv.txt 2 10");
     EXPECT_EQ(step.plan.recordings[1].job.quantityFile, "D:\\out\\b bpv.txt");
-}
-
-TEST(RecordsToConvert, IsTheRangeTheConvertersWrite) {
-    EXPECT_EQ(RecordsToConvert(40, "0", "0"), 40u);
-    EXPECT_EQ(RecordsToConvert(40, "2", "0"), 38u);
-    EXPECT_EQ(RecordsToConvert(40, "2", "10"), 10u);
-    EXPECT_EQ(RecordsToConvert(40, "35", "10"), 5u);
-    EXPECT_EQ(RecordsToConvert(40, "-3", "-1"), 40u);
-    EXPECT_EQ(RecordsToConvert(40, "40", "0"), 0u);
-    EXPECT_EQ(RecordsToConvert(5000000000, "0", "99999999999"), 2147483647u);
 }
 
 }  // namespace

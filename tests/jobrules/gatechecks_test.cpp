@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "startchecks.hpp"
+#include "pathnames.hpp"
+#include "startgate.hpp"
 
 namespace tessaro {
 namespace {

@@ -3,9 +3,8 @@
 // call that sets the taskbar button's progress appends one line to the file
 // that TESSARO_FAKE_TASKBAR_LOG names:
 //   init | state <flags> | value <done> <total>
-// windows.h first: shobjidl.h needs its types.
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <shobjidl.h>
 
 #include <cstdio>
