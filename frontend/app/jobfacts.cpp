@@ -1,9 +1,8 @@
 #include "jobfacts.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
-
-#include <algorithm>
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
@@ -109,6 +108,13 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
 
 }  // namespace
 
+std::string MissingConverter(const std::string& programFolder) {
+    for (std::string_view converter : {kQuantityConverter, kWavelengthConverter})
+        if (platform::WhatIsAt(FilePath(programFolder + "\\" + std::string(converter))) != platform::PathFinds::File)
+            return std::string(converter);
+    return {};
+}
+
 SourceFacts GatherSourceFacts(const std::string& sourceFile) {
     FileNumbers numbers;
     return LookAtSource(sourceFile, numbers);
@@ -118,12 +124,7 @@ JobFacts GatherJobFacts(const ConversionJob& job) {
     JobFacts facts;
     facts.currentFolder = platform::CurrentFolder();
     facts.programFolder = platform::ModuleFolder(nullptr);
-    for (std::string_view converter : {kQuantityConverter, kWavelengthConverter}) {
-        const FilePath path(facts.programFolder + "\\" + std::string(converter));
-        if (platform::WhatIsAt(path) == platform::PathFinds::File) continue;
-        facts.missingConverter = std::string(converter);
-        break;
-    }
+    facts.missingConverter = MissingConverter(facts.programFolder);
     FileNumbers numbers;
     facts.source = LookAtSource(job.sourceFile, numbers);
     for (OutputKind output : kOutputKinds)

@@ -16,6 +16,9 @@ namespace tessaro {
 // them.
 JobFacts GatherJobFacts(const ConversionJob& job);
 
+// The first converter not in the program's folder, or empty.
+std::string MissingConverter(const std::string& programFolder);
+
 // The facts of a data file alone, for each recording of a job of several.
 SourceFacts GatherSourceFacts(const std::string& sourceFile);
 

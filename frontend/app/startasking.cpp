@@ -10,6 +10,7 @@
 #include "gatechecks.hpp"
 #include "gatefiles.hpp"
 #include "jobfacts.hpp"
+#include "modulepath.hpp"
 #include "msgbox.hpp"
 #include "pathnames.hpp"
 #include "progress.hpp"
@@ -157,9 +158,7 @@ bool RecordingsPass(JobPlan& plan, Creations& created) {
         facts.replaceAgreed = recording.quantity.replaces || recording.wavelength.replaces;
         std::optional<JobPlan> one = WalkGate(recording.job, std::move(facts), created);
         if (!one) return false;
-        const std::uint64_t records = recording.recordsToConvert;
         recording = std::move(one->recordings.front());
-        recording.recordsToConvert = records;
         jobs.push_back(recording.job);
     }
     const std::string shared = SharedFileRefusal(jobs, IdentityOf);
@@ -179,9 +178,9 @@ std::optional<JobPlan> AskToStartJob(const ConversionJob& job) {
 
 std::optional<JobPlan> AskToStartSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
                                          const std::string& folderText) {
-    JobFacts program = GatherJobFacts({});
-    if (!program.missingConverter.empty()) {
-        Tell(ConverterMissingRefusal(program.missingConverter, program.programFolder));
+    const std::string programFolder = platform::ModuleFolder(nullptr);
+    if (const std::string missing = MissingConverter(programFolder); !missing.empty()) {
+        Tell(ConverterMissingRefusal(missing, programFolder));
         return std::nullopt;
     }
     const BatchFacts facts = FactsOfSeveral(recordings, fields, folderText);

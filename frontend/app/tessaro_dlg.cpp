@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ansicodepage.hpp"
 #include "dropfiles.hpp"
@@ -158,7 +159,12 @@ void CTessaroDlg::OnConvert() {
     job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
-    const std::optional<tessaro::JobPlan> plan = tessaro::AskToStartJob(job);
+    // The recordings that field 1001 names: for now always one data file.
+    const std::vector<std::string> recordings = {job.sourceFile};
+    const bool several = false;
+    const std::optional<tessaro::JobPlan> plan =
+        several ? tessaro::AskToStartSeveral(recordings, job, GetDlgItemText(IDC_OUTPUT_DIR))
+                : tessaro::AskToStartJob(job);
     if (plan) tessaro::RunJob(*this, *plan, m_jobControl);
 }
 

@@ -25,11 +25,6 @@ BatchStep Ended() { return {BatchStep::Kind::End, {}, {}, {}}; }
 // "reason: path", as a notice names a file, on one line.
 std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
 
-struct Named {
-    const RecordingFacts* facts;
-    OutputPaths outputs;
-};
-
 }  // namespace
 
 std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
@@ -69,27 +64,28 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
                         LeadBytePredicate isLead) {
     if (facts.recordings.empty()) return Refusal(Joined({kNotStartedJob.cp936, kNoMatch.cp936, facts.sourceText}));
 
+    // Each recording's job, its text files named as one recording's are.
     const std::string folder = BatchOutputFolder(facts, isLead);
-    std::vector<Named> named;
     std::vector<ConversionJob> jobs;
     for (const RecordingFacts& recording : facts.recordings) {
-        named.push_back({&recording, MakeOutputPaths(recording.sourceFile, folder, isLead)});
-        jobs.push_back({recording.sourceFile, named.back().outputs.quantityPath, named.back().outputs.wavelengthPath,
-                        facts.startLine, facts.lineCount});
+        const OutputPaths outputs = MakeOutputPaths(recording.sourceFile, folder, isLead);
+        jobs.push_back(
+            {recording.sourceFile, outputs.quantityPath, outputs.wavelengthPath, facts.startLine, facts.lineCount});
     }
     const auto textIdentity = [&](const std::string& path) { return PathIdentity(path, currentFolder, isLead); };
     if (std::string clash = SharedFileRefusal(jobs, textIdentity); !clash.empty()) return Refusal(std::move(clash));
 
     JobPlan plan;
     plan.several = true;
-    std::vector<const Named*> left;
+    std::vector<std::size_t> left;
     std::vector<std::string> problems;
-    for (const Named& each : named) {
-        if (each.facts->problem.empty()) {
-            left.push_back(&each);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const RecordingFacts& recording = facts.recordings[i];
+        if (recording.problem.empty()) {
+            left.push_back(i);
         } else {
-            problems.push_back(ReasonLine(each.facts->problem, each.facts->sourceFile));
-            plan.leftOut.push_back({each.facts->sourceFile, each.facts->problem});
+            problems.push_back(ReasonLine(recording.problem, recording.sourceFile));
+            plan.leftOut.push_back({recording.sourceFile, recording.problem});
         }
     }
     if (left.empty())
@@ -109,9 +105,9 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
     }
 
     std::vector<std::string> existing;
-    for (const Named* each : left) {
-        if (each->facts->quantityExists) existing.push_back(each->outputs.quantityPath);
-        if (each->facts->wavelengthExists) existing.push_back(each->outputs.wavelengthPath);
+    for (std::size_t i : left) {
+        if (facts.recordings[i].quantityExists) existing.push_back(jobs[i].quantityFile);
+        if (facts.recordings[i].wavelengthExists) existing.push_back(jobs[i].wavelengthFile);
     }
     if (!existing.empty() && !answers.replace)
         return Question(
@@ -121,20 +117,19 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
     if (replace == ReplaceAnswer::Nothing) return Ended();
 
     std::vector<std::string> skipped;
-    for (const Named* each : left) {
-        const RecordingFacts& recording = *each->facts;
+    for (std::size_t i : left) {
+        const RecordingFacts& recording = facts.recordings[i];
         if (replace == ReplaceAnswer::Skip && (recording.quantityExists || recording.wavelengthExists)) {
             skipped.push_back(ReasonLine(std::string(kNotReplaced.cp936), recording.sourceFile));
             plan.leftOut.push_back({recording.sourceFile, std::string(kNotReplaced.cp936)});
             continue;
         }
         RecordingPlan converted;
-        converted.job = {recording.sourceFile, each->outputs.quantityPath, each->outputs.wavelengthPath,
-                         facts.startLine, facts.lineCount};
+        converted.job = jobs[i];
         converted.recordsToConvert = recording.recordsToConvert;
         converted.channels = recording.channels;
-        converted.quantity = {each->outputs.quantityPath, recording.quantityExists, false};
-        converted.wavelength = {each->outputs.wavelengthPath, recording.wavelengthExists, false};
+        converted.quantity = {jobs[i].quantityFile, recording.quantityExists, false};
+        converted.wavelength = {jobs[i].wavelengthFile, recording.wavelengthExists, false};
         plan.recordings.push_back(std::move(converted));
     }
     if (plan.recordings.empty())

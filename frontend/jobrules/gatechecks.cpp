@@ -55,6 +55,10 @@ std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::
     return reached;
 }
 
+JobField FieldOf(OutputKind output) {
+    return output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity;
+}
+
 std::string_view FieldLabel(JobField field) {
     switch (field) {
     case JobField::Source:
@@ -72,8 +76,7 @@ std::string UnreachableNameRefusal(JobField field, std::string_view path) {
 }
 
 std::string OutputNotOnDiskRefusal(OutputKind output, std::string_view path) {
-    const JobField field = output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity;
-    return Joined({kNotStartedJob.cp936, FieldLabel(field), kOutputNotOnDisk.cp936, path});
+    return Joined({kNotStartedJob.cp936, FieldLabel(FieldOf(output)), kOutputNotOnDisk.cp936, path});
 }
 
 std::string SeveralByCaseRefusal(JobField field, const std::vector<std::string>& files) {

@@ -33,6 +33,9 @@ std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::
 // Which field a refusal names: the data file or one of the text files.
 enum class JobField { Source, Quantity, Wavelength };
 
+// The field of a text file of that kind.
+JobField FieldOf(OutputKind output);
+
 // The dialog's label of the field.
 std::string_view FieldLabel(JobField field);
 

@@ -75,9 +75,7 @@ std::optional<OutputProblem> WriteProblemOf(const OutputFacts& facts) {
 std::string OutputNameRefusal(OutputKind output, std::string_view file, const OutputFacts& facts,
                               LeadBytePredicate isLead) {
     if (NamesDevice(file, isLead) || facts.notOnDisk) return OutputNotOnDiskRefusal(output, file);
-    if (facts.reachedByCase.size() > 1)
-        return SeveralByCaseRefusal(output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity,
-                                    facts.reachedByCase);
+    if (facts.reachedByCase.size() > 1) return SeveralByCaseRefusal(FieldOf(output), facts.reachedByCase);
     return {};
 }
 
@@ -126,8 +124,7 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
         return GateRefusal{UnreachableNameRefusal(JobField::Source, job.sourceFile)};
     for (OutputKind output : kOutputKinds)
         if (HasUnreachableLiteralName(TextFileOf(job, output), isLead))
-            return GateRefusal{UnreachableNameRefusal(
-                output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity, TextFileOf(job, output))};
+            return GateRefusal{UnreachableNameRefusal(FieldOf(output), TextFileOf(job, output))};
 
     const PathFacts& quantity = facts.Output(OutputKind::Quantity);
     const PathFacts& wavelength = facts.Output(OutputKind::Wavelength);
