@@ -10,6 +10,7 @@
 #include "gatefiles.hpp"
 #include "modulepath.hpp"
 #include "pathnames.hpp"
+#include "widenames.hpp"
 
 namespace tessaro {
 
@@ -52,8 +53,15 @@ PathFound FoundAt(const FilePath& path) {
 std::vector<std::string> ReachedByCase(const FilePath& path) {
     const FilePath folder = path.Parent();
     if (!path.Valid() || !folder.Valid()) return {};
-    std::vector<std::string> reached =
-        EntriesReachedByCase(platform::LastName(path), platform::FolderEntries(folder), platform::IsAnsiLeadByte);
+    const std::wstring_view wide = path.Wide();
+    const std::optional<std::string> name = platform::ExactAnsi(wide.substr(wide.find_last_of(L'\\') + 1));
+    const auto items = platform::ListFolder(folder.Shown());
+    if (!name || !items) return {};
+    // A name the code page cannot hold is none that a field can give.
+    std::vector<std::string> entries;
+    for (const platform::FolderItem& item : *items)
+        if (const auto exact = platform::ExactAnsi(item.name)) entries.push_back(*exact);
+    std::vector<std::string> reached = EntriesReachedByCase(*name, entries, platform::IsAnsiLeadByte);
     if (reached.size() < 2) return {};
     std::sort(reached.begin(), reached.end());
     std::string shown = folder.Shown();

@@ -15,6 +15,7 @@
 #include "pathnames.hpp"
 #include "progress.hpp"
 #include "startgate.hpp"
+#include "usertexts.hpp"
 
 namespace tessaro {
 
@@ -123,10 +124,9 @@ std::string IdentityOf(const std::string& path) {
     return PathIdentity(path, platform::CurrentFolder(), platform::IsAnsiLeadByte);
 }
 
-BatchFacts FactsOfSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
-                          const std::string& folderText) {
-    BatchFacts facts{fields.sourceFile, folderText, fields.startLine, fields.lineCount, {}, false, {}};
-    for (const std::string& source : recordings) {
+BatchFacts FactsOfSeveral(const Sources& sources, const ConversionJob& fields, const std::string& folderText) {
+    BatchFacts facts{sources.pattern, folderText, fields.startLine, fields.lineCount, {}, false, {}};
+    for (const std::string& source : sources.files) {
         const SourceFacts found = GatherSourceFacts(source);
         RecordingFacts recording{source, {}, 0, 0, false, false};
         recording.problem = ReasonOf(DataFileRefusal(source, fields.startLine, found, platform::IsAnsiLeadByte));
@@ -136,6 +136,10 @@ BatchFacts FactsOfSeveral(const std::vector<std::string>& recordings, const Conv
                                          .value_or(0);
         facts.recordings.push_back(std::move(recording));
     }
+    // Matched by a pattern, but no converter can be given such a name.
+    const std::string outside = ReasonOf(texts::Joined({texts::kSourceLabel.cp936, texts::kNameOutsideCodePage.cp936}));
+    for (const std::string& shown : sources.outsideCodePage)
+        facts.recordings.push_back({shown, outside, 0, 0, false, false});
     const std::string folder = BatchOutputFolder(facts, platform::IsAnsiLeadByte);
     for (RecordingFacts& recording : facts.recordings) {
         const OutputPaths outputs = MakeOutputPaths(recording.sourceFile, folder, platform::IsAnsiLeadByte);
@@ -176,14 +180,14 @@ std::optional<JobPlan> AskToStartJob(const ConversionJob& job) {
     return plan;
 }
 
-std::optional<JobPlan> AskToStartSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
+std::optional<JobPlan> AskToStartSeveral(const Sources& sources, const ConversionJob& fields,
                                          const std::string& folderText) {
     const std::string programFolder = platform::ModuleFolder(nullptr);
     if (const std::string missing = MissingConverter(programFolder); !missing.empty()) {
         Tell(ConverterMissingRefusal(missing, programFolder));
         return std::nullopt;
     }
-    const BatchFacts facts = FactsOfSeveral(recordings, fields, folderText);
+    const BatchFacts facts = FactsOfSeveral(sources, fields, folderText);
     Creations created;
     BatchAnswers answers;
     for (;;) {

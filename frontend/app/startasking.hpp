@@ -4,10 +4,10 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "jobplan.hpp"
 #include "jobrules.hpp"
+#include "sources.hpp"
 
 namespace tessaro {
 
@@ -19,13 +19,13 @@ namespace tessaro {
 // The job's plan when it may start.
 std::optional<JobPlan> AskToStartJob(const ConversionJob& job);
 
-// The same for several recordings (full paths of data files, in name order)
-// named by field 1001 at once, asked about together: recordings that cannot
+// The same for the several recordings that field 1001 names (a list or a
+// pattern, as SourcesOf reads it), asked about together: recordings that cannot
 // be converted, a missing output folder, text files that exist (Yes
 // replaces all, No, the default, skips their recordings, Cancel converts
 // nothing); then one notice with the number of recordings and the first
 // one's command. The plan holds each recording left out and why.
-std::optional<JobPlan> AskToStartSeveral(const std::vector<std::string>& recordings, const ConversionJob& fields,
+std::optional<JobPlan> AskToStartSeveral(const Sources& sources, const ConversionJob& fields,
                                          const std::string& folderText);
 
 }  // namespace tessaro
