@@ -64,7 +64,8 @@ void several_gate() {
     EnterJob(s, three + "\\*.dat", out, "three recordings");
     s.ExpectText(kQuantity, out + "\\*pv.txt", "three recordings: the quantity files' rule");
 
-    const std::string cannot = "以下数据原文件无法转换:\n数据原文件不是实时数据文件: " + c + "\n是否转换其他 2 个数据原文件?";
+    const std::string cannot =
+        "以下数据原文件无法转换:\n数据原文件不是实时数据文件: " + c + "\n是否转换其他 2 个数据原文件?";
     const auto replaceQuestion = [&](const std::vector<std::string>& files) {
         std::string text = kReplaceQuestion;
         for (const std::string& file : files) text += file + "\n";
@@ -92,16 +93,15 @@ void several_gate() {
     s.Answer(askedTwice({aQuantity, aWavelength}, "No"), IDNO);
     box = s.WaitForBox(kShort, "No: the job notice");
     s.CheckBox(box,
-               "执行命令转换 1 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(b) + " " + Quoted(bQuantity) +
-                   " 0 0",
+               "执行命令转换 1 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(b) + " " +
+                   Quoted(bQuantity) + " 0 0",
                "exclamation", "Tessaro", "No: the notice");
     s.Answer(box, IDOK);
     RunToTheEnd(s, "No");
     const Converted wantB = ConvertDirectly(b, "0 0");
     Expect(ReadFile(aQuantity) == "earlier quantity\r\n" && ReadFile(aWavelength) == "earlier wavelength\r\n",
            "No: a's earlier text files stay byte for byte");
-    Expect(ReadFile(bQuantity) == wantB.quantity && ReadFile(bWavelength) == wantB.wavelength,
-           "No: b is converted");
+    Expect(ReadFile(bQuantity) == wantB.quantity && ReadFile(bWavelength) == wantB.wavelength, "No: b is converted");
     Expect(!FileExists(out + "\\cpv.txt") && !FileExists(out + "\\cwl.txt"), "No: nothing for c");
 
     // Yes replaces them all.
