@@ -79,7 +79,7 @@ void several_summary() {
     again.Answer(again.WaitForBox(kShort, "the job's notice"), IDOK);
     box = again.WaitForBox(kConversion, "the summary");
     again.CheckBox(box, "转换结束! 共 2 个数据原文件: 已转换 2 个, 失败 0 个, 未转换 0 个\n\n是否打开输出文件夹?",
-               "information", "Tessaro", "the summary of a job that converted all");
+                   "information", "Tessaro", "the summary of a job that converted all");
     again.Answer(box, IDNO);
     Expect(again.NoBoxFor(700), "No: the job is over");
     PressKey(again.Field(kSource), VK_ESCAPE);
