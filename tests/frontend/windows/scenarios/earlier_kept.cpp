@@ -98,6 +98,27 @@ void earlier_kept() {
     std::optional<Session> session;
     OpenSession(session, folder, job);
 
+    // An earlier file that another program holds open so that it cannot be
+    // renamed is refused as in use, before anything starts.
+    {
+        const HANDLE held = CreateFileA(job.wavelength.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        Require(held != INVALID_HANDLE_VALUE, "the earlier wavelength file is held open");
+        Click(GetDlgItem(session->Dialog(), IDOK));
+        HWND box = session->WaitForBox(kShort, "the refusal");
+        if (MessageBoxText(box).rfind(kReplaceQuestion, 0) == 0) {
+            session->Answer(box, IDYES);
+            box = session->WaitForBox(kShort, "the refusal");
+        }
+        session->CheckBox(box, kWavelengthInUse + job.wavelength, "exclamation", "Tessaro",
+                          "an earlier file that cannot be moved aside is refused");
+        session->Answer(box, IDOK);
+        CloseHandle(held);
+        Expect(session->NoBoxFor(700) && ReadFile(job.quantity) == kEarlierQuantity &&
+                   ReadFile(job.wavelength) == kEarlierWavelength && !FileExists(AsideOf(job.quantity)),
+               "nothing started, both earlier files as they were");
+    }
+
     // Stopped: the new files go, the earlier ones come back.
     StartReplacingJob(*session);
     Require(WaitUntil([&] { return !ReadFile(job.quantity).empty() && !ReadFile(job.wavelength).empty(); }, kShort),
