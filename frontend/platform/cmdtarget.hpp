@@ -3,8 +3,9 @@
 // tables of its base classes.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <span>
 

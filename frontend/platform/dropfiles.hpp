@@ -1,8 +1,9 @@
 // What was dropped onto a window (WM_DROPFILES), released with the object.
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <string>
 
