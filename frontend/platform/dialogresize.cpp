@@ -1,0 +1,47 @@
+#include "dialogresize.hpp"
+
+namespace platform {
+
+void DialogResizer::Capture(HWND dialog, const std::function<Anchor(HWND control)>& anchorOf) {
+    m_dialog = dialog;
+    RECT client{}, window{};
+    ::GetClientRect(dialog, &client);
+    ::GetWindowRect(dialog, &window);
+    m_client = {client.right, client.bottom};
+    m_window = {window.right - window.left, window.bottom - window.top};
+    m_controls.clear();
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        m_controls.push_back({child, anchorOf(child), rect});
+    }
+}
+
+void DialogResizer::Resize() {
+    RECT client{};
+    ::GetClientRect(m_dialog, &client);
+    // Minimised, or smaller than the template: everything stays.
+    const LONG dx = client.right - m_client.cx, dy = client.bottom - m_client.cy;
+    if (::IsIconic(m_dialog) || dx < 0 || dy < 0) return;
+    HDWP moves = ::BeginDeferWindowPos(static_cast<int>(m_controls.size()));
+    for (const Placed& placed : m_controls) {
+        if (placed.anchor == Anchor::Stays || !moves) continue;
+        RECT rect = placed.rect;
+        if (placed.anchor == Anchor::Widens) {
+            rect.right += dx;
+        } else {
+            ::OffsetRect(&rect, dx, dy);
+        }
+        moves = ::DeferWindowPos(moves, placed.control, nullptr, rect.left, rect.top, rect.right - rect.left,
+                                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (moves) ::EndDeferWindowPos(moves);
+    ::InvalidateRect(m_dialog, nullptr, TRUE);
+}
+
+void DialogResizer::Limit(MINMAXINFO& limits) const {
+    if (m_window.cx > 0) limits.ptMinTrackSize = {m_window.cx, m_window.cy};
+}
+
+}  // namespace platform
