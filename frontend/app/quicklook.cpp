@@ -58,9 +58,9 @@ std::string DialogQuickLook::NothingToDraw(const quicklook::RecordLayout& layout
 
 std::string DialogQuickLook::LaneLabel(int channel, const quicklook::Extent& view) {
     const RecordingChannel& entry = m_channels.at(static_cast<std::size_t>(channel));
-    const std::string values = view.HasValue() ? Joined({std::to_string(view.min), texts::kTo.cp936,
-                                                         std::to_string(view.max)})
-                                               : Cp936(texts::kNoValue);
+    const std::string values = view.HasValue()
+                                   ? Joined({std::to_string(view.min), texts::kTo.cp936, std::to_string(view.max)})
+                                   : Cp936(texts::kNoValue);
     std::string label = Joined({"ID ", std::to_string(entry.id), ", SN ", entry.sn, ": ", values});
     if (view.zeros > 0) label += Joined({texts::kZerosWord.cp936, std::to_string(view.zeros), texts::kTimesWord.cp936});
     return label;
@@ -68,8 +68,8 @@ std::string DialogQuickLook::LaneLabel(int channel, const quicklook::Extent& vie
 
 std::string DialogQuickLook::Selected(quicklook::RecordRun records, std::int32_t firstTime, std::int32_t lastTime) {
     return Joined({texts::kRecordWord.cp936, std::to_string(records.first), texts::kTo.cp936,
-                   std::to_string(records.end - 1), texts::kTimeWord.cp936, std::to_string(firstTime),
-                   texts::kTo.cp936, std::to_string(lastTime), texts::kInAll.cp936, std::to_string(records.Count()),
+                   std::to_string(records.end - 1), texts::kTimeWord.cp936, std::to_string(firstTime), texts::kTo.cp936,
+                   std::to_string(lastTime), texts::kInAll.cp936, std::to_string(records.Count()),
                    texts::kRecordsCounted.cp936});
 }
 

@@ -30,8 +30,8 @@ constexpr unsigned kScanReaders = 4;
 
 const COLORREF kShadedColour = RGB(221, 233, 250);
 const COLORREF kSelectedColour = RGB(255, 226, 170);
-const COLORREF kLaneColours[] = {RGB(31, 119, 180), RGB(214, 39, 40),   RGB(44, 160, 44),  RGB(148, 103, 189),
-                                 RGB(255, 127, 14), RGB(140, 86, 75),   RGB(227, 119, 194), RGB(23, 190, 207)};
+const COLORREF kLaneColours[] = {RGB(31, 119, 180), RGB(214, 39, 40), RGB(44, 160, 44),   RGB(148, 103, 189),
+                                 RGB(255, 127, 14), RGB(140, 86, 75), RGB(227, 119, 194), RGB(23, 190, 207)};
 
 void RegisterOnce(HINSTANCE instance) {
     WNDCLASSEXA windowClass{};
@@ -89,8 +89,8 @@ bool QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::Line
     // Created with the default procedure, then taken over: the object is
     // known to the window before its first message of interest.
     m_hWnd = ::CreateWindowExA(0, kClassName, m_owner.Title(m_layout, true).c_str(),
-                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                               width, height, ownerWindow, nullptr, instance, nullptr);
+                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, width,
+                               height, ownerWindow, nullptr, instance, nullptr);
     if (!m_hWnd) return false;
     ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuickLookWnd::WindowProc));
@@ -136,9 +136,9 @@ bool QuickLookWnd::Load() {
     m_selected.reset();
     if (!m_hWnd) return true;
 
-    const quicklook::ViewMap view = whole ? quicklook::ViewMap::Whole(layout.records, PlotWidth())
-                                          : quicklook::ViewMap(m_picture.view.First(), m_picture.view.Span(),
-                                                               PlotWidth());
+    const quicklook::ViewMap view =
+        whole ? quicklook::ViewMap::Whole(layout.records, PlotWidth())
+              : quicklook::ViewMap(m_picture.view.First(), m_picture.view.Span(), PlotWidth());
     m_pictured = false;
     ::SetWindowTextA(m_hWnd, m_owner.Title(m_layout, true).c_str());
     ::SetScrollPos(m_hWnd, SB_VERT, 0, FALSE);
@@ -224,7 +224,7 @@ void QuickLookWnd::Layout() {
     // More channels than fit: the scroll bar moves the lanes.
     SCROLLINFO scroll{};
     scroll.cbSize = sizeof scroll;
-    scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     scroll.nMax = std::max(m_layout.channels - 1, 0);
     scroll.nPage = static_cast<UINT>(VisibleLanes());
     m_firstLane = std::clamp(m_firstLane, 0, std::max(0, m_layout.channels - VisibleLanes()));
@@ -234,8 +234,8 @@ void QuickLookWnd::Layout() {
 
 void QuickLookWnd::ShowView(const quicklook::ViewMap& view) {
     if (!m_reader) return;
-    m_picture = quicklook::Draw(quicklook::ViewMap(view.First(), view.Span(), PlotWidth()), m_layout,
-                                m_summary.get(), *m_reader);
+    m_picture = quicklook::Draw(quicklook::ViewMap(view.First(), view.Span(), PlotWidth()), m_layout, m_summary.get(),
+                                *m_reader);
     m_pictured = true;
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
@@ -268,11 +268,14 @@ void QuickLookWnd::Paint(HDC target) {
     ::GetClientRect(m_hWnd, &client);
     const int width = static_cast<int>(client.right), height = static_cast<int>(client.bottom) - kBarHeight;
     if (width <= 0 || height <= 0) return;
+    const RECT bar{0, height, width, client.bottom};
+    ::FillRect(target, &bar, ::GetSysColorBrush(COLOR_BTNFACE));
     // Drawn off screen and copied at once: no flicker while dragging.
     const HDC dc = ::CreateCompatibleDC(target);
     const HBITMAP bitmap = ::CreateCompatibleBitmap(target, width, height);
     const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
-    const HGDIOBJ oldFont = ::SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ oldFont =
+        ::SelectObject(dc, m_font ? static_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
     const RECT all{0, 0, width, height};
     ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_WINDOW));
     ::SetBkMode(dc, TRANSPARENT);
@@ -327,8 +330,8 @@ void QuickLookWnd::PaintLanes(HDC dc, const RECT& plot) {
         const double range = whole.HasValue() ? static_cast<double>(whole.max) - whole.min : 0;
         auto y = [&](std::int32_t value) {
             if (range <= 0) return valueTop + valueHeight / 2;
-            return valueTop + static_cast<int>(std::lround((whole.max - static_cast<double>(value)) / range *
-                                                           (valueHeight - 1)));
+            return valueTop +
+                   static_cast<int>(std::lround((whole.max - static_cast<double>(value)) / range * (valueHeight - 1)));
         };
         const HPEN pen = ::CreatePen(PS_SOLID, 1, kLaneColours[channel % std::size(kLaneColours)]);
         ::SelectObject(dc, pen);
@@ -422,28 +425,48 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_VSCROLL: {
         int first = m_firstLane;
         switch (LOWORD(wParam)) {
-        case SB_LINEUP: --first; break;
-        case SB_LINEDOWN: ++first; break;
-        case SB_PAGEUP: first -= VisibleLanes(); break;
-        case SB_PAGEDOWN: first += VisibleLanes(); break;
+        case SB_LINEUP:
+            --first;
+            break;
+        case SB_LINEDOWN:
+            ++first;
+            break;
+        case SB_PAGEUP:
+            first -= VisibleLanes();
+            break;
+        case SB_PAGEDOWN:
+            first += VisibleLanes();
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: first = HIWORD(wParam); break;
-        default: break;
+        case SB_THUMBPOSITION:
+            first = HIWORD(wParam);
+            break;
+        default:
+            break;
         }
         ScrollLanes(first);
         return 0;
     }
     case WM_KEYDOWN:
         switch (wParam) {
-        case VK_ESCAPE: ::DestroyWindow(m_hWnd); return 0;
-        case VK_F5: Load(); return 0;
+        case VK_ESCAPE:
+            ::DestroyWindow(m_hWnd);
+            return 0;
+        case VK_F5:
+            Load();
+            return 0;
         case VK_LEFT:
         case VK_RIGHT:
             if (m_pictured) ShowView(m_picture.view.Moved(wParam == VK_LEFT ? -0.25 : 0.25, m_layout.records));
             return 0;
-        case VK_PRIOR: ScrollLanes(m_firstLane - VisibleLanes()); return 0;
-        case VK_NEXT: ScrollLanes(m_firstLane + VisibleLanes()); return 0;
-        default: break;
+        case VK_PRIOR:
+            ScrollLanes(m_firstLane - VisibleLanes());
+            return 0;
+        case VK_NEXT:
+            ScrollLanes(m_firstLane + VisibleLanes());
+            return 0;
+        default:
+            break;
         }
         break;
     case WM_COMMAND:

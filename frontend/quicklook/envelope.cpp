@@ -60,7 +60,8 @@ std::optional<BlockSummary> Summarise(const ReaderOpener& open, const RecordLayo
     BlockSummary summary(layout, blockRecords);
     // Each reader takes whole blocks, so no two write one extent.
     const std::uint64_t blocks = summary.Blocks();
-    const auto parts = static_cast<std::size_t>(std::clamp<std::uint64_t>(readers, 1, std::max<std::uint64_t>(blocks, 1)));
+    const auto parts =
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(readers, 1, std::max<std::uint64_t>(blocks, 1)));
     std::vector<std::unique_ptr<FileReader>> files;
     for (std::size_t p = 0; p < parts; ++p) {
         files.push_back(open());

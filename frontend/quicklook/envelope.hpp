@@ -79,7 +79,7 @@ std::optional<BlockSummary> Summarise(const ReaderOpener& open, const RecordLayo
 struct Picture {
     ViewMap view{0, 1, 1};
     int channels = 0;
-    bool sampled = true;         // from a part of the records only
+    bool sampled = true;          // from a part of the records only
     std::vector<Extent> columns;  // channel after channel, Width() columns each
     std::vector<Extent> whole;    // per channel
 

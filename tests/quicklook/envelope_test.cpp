@@ -100,13 +100,13 @@ TEST(Envelope, KeepsAOneRecordSpikeAndDropoutAtEveryColumnWidth) {
         std::uint64_t first, span;
         int width;
     };
-    const Case cases[] = {{0, kRecords, 1},    {0, kRecords, 3},      {0, kRecords, 640}, {0, kRecords, 4999},
-                          {0, kRecords, 5000}, {0, kRecords, 12000},  {3000, 100, 777},   {3071, 8, 1000},
-                          {1, 4999, 64},       {3060, 77, 11},        {2048, 1024, 16},   {3072 - 128, 128, 1}};
+    const Case cases[] = {{0, kRecords, 1},    {0, kRecords, 3},     {0, kRecords, 640}, {0, kRecords, 4999},
+                          {0, kRecords, 5000}, {0, kRecords, 12000}, {3000, 100, 777},   {3071, 8, 1000},
+                          {1, 4999, 64},       {3060, 77, 11},       {2048, 1024, 16},   {3072 - 128, 128, 1}};
     for (const Case& c : cases) {
         const ViewMap view(c.first, c.span, c.width);
-        const std::string what = std::to_string(c.first) + "+" + std::to_string(c.span) + " over " +
-                                 std::to_string(c.width) + " columns";
+        const std::string what =
+            std::to_string(c.first) + "+" + std::to_string(c.span) + " over " + std::to_string(c.width) + " columns";
         const Picture picture = Draw(view, recording.layout, &blocks, file);
         EXPECT_FALSE(picture.sampled);
         for (int x = 0; x < c.width; ++x) {
@@ -192,8 +192,8 @@ TEST(Envelope, ZerosAreGapsAndCounted) {
 }
 
 TEST(Envelope, SummaryStaysBoundedAtAnySize) {
-    for (std::uint64_t records : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{50'000'000},
-                                  std::uint64_t{1} << 40}) {
+    for (std::uint64_t records :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{50'000'000}, std::uint64_t{1} << 40}) {
         for (int channels : {1, 8, 127}) {
             const RecordLayout layout{channels, 8 + 8 * static_cast<std::uint64_t>(channels), records};
             const std::uint64_t block = BlockSummary::BlockRecordsFor(layout);

@@ -12,8 +12,8 @@ TEST(ViewMap, ColumnsAndRecordsRoundTrip) {
         std::uint64_t first, span;
         int width;
     };
-    const Case cases[] = {{0, 1, 1},        {0, 1, 900},          {0, 7, 900},       {0, 900, 900},
-                          {0, 901, 900},    {0, 50'000'000, 1234}, {12, 3, 1000},    {40'000'000'000ull, 999, 17},
+    const Case cases[] = {{0, 1, 1},        {0, 1, 900},           {0, 7, 900},   {0, 900, 900},
+                          {0, 901, 900},    {0, 50'000'000, 1234}, {12, 3, 1000}, {40'000'000'000ull, 999, 17},
                           {5, 1'000'003, 2}};
     for (const Case& c : cases) {
         const ViewMap view(c.first, c.span, c.width);
@@ -42,9 +42,9 @@ TEST(ViewMap, ColumnsAndRecordsRoundTrip) {
                 EXPECT_GT(view.Column(to + 1).first, record) << what << ", record " << record;
             }
             const RecordRun selected = view.Selection(from, to);
-            EXPECT_TRUE((selected.first == record && selected.end == record + 1) ||
-                        (c.span > static_cast<std::uint64_t>(c.width) && selected.first <= record &&
-                         record < selected.end))
+            EXPECT_TRUE(
+                (selected.first == record && selected.end == record + 1) ||
+                (c.span > static_cast<std::uint64_t>(c.width) && selected.first <= record && record < selected.end))
                 << what << ", record " << record;
         }
         const std::uint64_t last = c.first + c.span - 1;
