@@ -26,7 +26,6 @@ constexpr int kBarHeight = 32;
 constexpr int kButtonWidth = 96;
 // A wheel notch zooms in or out by this much.
 constexpr double kNotchZoom = 0.75;
-constexpr unsigned kScanReaders = 4;
 
 const COLORREF kShadedColour = RGB(221, 233, 250);
 const COLORREF kSelectedColour = RGB(255, 226, 170);
@@ -158,7 +157,7 @@ bool QuickLookWnd::Load() {
             }
             ::PostMessageA(window, kScanned, 0, 0);
         }
-        auto summary = quicklook::Summarise(open, layout, kScanReaders, m_cancel);
+        auto summary = quicklook::Summarise(open, layout, quicklook::ScanReaders(), m_cancel);
         if (!summary) return;
         {
             const std::lock_guard lock(m_scanned);

@@ -12,6 +12,23 @@ constexpr std::size_t kScanBytes = 1 << 20;
 // A sample reads at least this much at a column's edge.
 constexpr std::uint64_t kSampleBytes = 16 << 10;
 
+// One channel's values of consecutive records into its extent, without a
+// branch: a 0 counts and leaves the smallest and largest as they were.
+void SummariseChannel(const unsigned char* records, std::size_t count, std::size_t recordSize, int channel,
+                      Extent& extent) {
+    std::int32_t min = extent.min, max = extent.max;
+    std::uint64_t zeros = 0;
+    for (std::size_t k = 0; k < count; ++k, records += recordSize) {
+        const std::int32_t value = ValueOf(records, channel);
+        zeros += value == 0;
+        min = std::min(min, value == 0 ? std::numeric_limits<std::int32_t>::max() : value);
+        max = std::max(max, value == 0 ? std::numeric_limits<std::int32_t>::min() : value);
+    }
+    extent.min = min;
+    extent.max = max;
+    extent.zeros += zeros;
+}
+
 // Reads records [first, end) into the summary's blocks; false when the file
 // ends sooner or the scan is cancelled.
 bool ScanPart(FileReader& file, BlockSummary& summary, std::uint64_t first, std::uint64_t end,
@@ -27,14 +44,16 @@ bool ScanPart(FileReader& file, BlockSummary& summary, std::uint64_t first, std:
         const std::uint64_t count = std::min(chunk, end - at);
         const std::size_t want = static_cast<std::size_t>(count) * recordSize;
         if (file.ReadAt(layout.Offset(at), bytes.data(), want) != want) return false;
-        // Record after record, channel after channel: the block changes
-        // seldom, so its extents stay in the cache.
-        const unsigned char* record = bytes.data();
+        // Block piece by block piece, and within one channel by channel:
+        // the piece stays in the cache, and the extent in registers.
+        const unsigned char* piece = bytes.data();
         for (std::uint64_t i = at; i < at + count;) {
-            const std::uint64_t blockEnd = std::min(at + count, (i / blockRecords + 1) * blockRecords);
+            const std::uint64_t pieceEnd = std::min(at + count, (i / blockRecords + 1) * blockRecords);
+            const auto records = static_cast<std::size_t>(pieceEnd - i);
             Extent* block = summary.Block(i / blockRecords);
-            for (; i < blockEnd; ++i, record += recordSize)
-                for (int c = 0; c < channels; ++c) block[c].Add(ValueOf(record, c));
+            for (int c = 0; c < channels; ++c) SummariseChannel(piece, records, recordSize, c, block[c]);
+            piece += records * recordSize;
+            i = pieceEnd;
         }
         at += count;
     }
@@ -54,6 +73,8 @@ BlockSummary::BlockSummary(const RecordLayout& layout, std::uint64_t blockRecord
     : m_layout(layout),
       m_blockRecords(blockRecords ? blockRecords : BlockRecordsFor(layout)),
       m_extents(static_cast<std::size_t>(Blocks() * static_cast<std::uint64_t>(layout.channels))) {}
+
+unsigned ScanReaders() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
 std::optional<BlockSummary> Summarise(const ReaderOpener& open, const RecordLayout& layout, unsigned readers,
                                       const std::atomic<bool>& cancel, std::uint64_t blockRecords) {

@@ -69,6 +69,10 @@ private:
     std::vector<Extent> m_extents;
 };
 
+// Readers for a scan: one a processor, up to 8; the file comes from the
+// page cache faster than one processor takes it in.
+unsigned ScanReaders();
+
 // Reads every record of the layout, with up to `readers` readers side by
 // side on parts of the file. None when cancelled, when a reader cannot be
 // opened, or when the file holds fewer records than the layout says.

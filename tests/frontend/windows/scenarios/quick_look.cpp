@@ -55,9 +55,9 @@ void quick_look() {
         Expect(WaitUntil([&] { return WindowText(StatusLine(look)).find("共 " + count + " 条") != std::string::npos; },
                          kShort),
                "the status line counts the selection: " + Shown(WindowText(StatusLine(look))));
-        Expect(WindowText(StatusLine(look)).starts_with("记录 " + std::to_string(first) + " 至 " +
-                                                        std::to_string(end - 1) + ", 时间 " +
-                                                        std::to_string(first * 10) + " 至 "),
+        Expect(WindowText(StatusLine(look))
+                   .starts_with("记录 " + std::to_string(first) + " 至 " + std::to_string(end - 1) + ", 时间 " +
+                                std::to_string(first * 10) + " 至 "),
                "the status line names the first and last record with their Record Times");
         Click(ChildWithText(look, kUseRange));
         s.ExpectText(kStart, std::to_string(first), "the start line skips the records before the drag");
