@@ -29,7 +29,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kWidth = 1000;     // pixel columns of the picture
+constexpr int kWidth = 1000;  // pixel columns of the picture
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     const std::uint64_t narrow = std::max<std::uint64_t>(layout.records / 1000, 1);
     const double wholeView = drawTime(whole);
     const double narrowView = drawTime(quicklook::ViewMap(middle, std::min(narrow, layout.records - middle), kWidth));
-    const double detailView = drawTime(quicklook::ViewMap(middle, std::min<std::uint64_t>(500, layout.records - middle), kWidth));
+    const double detailView =
+        drawTime(quicklook::ViewMap(middle, std::min<std::uint64_t>(500, layout.records - middle), kWidth));
 
     const double bytes = static_cast<double>(layout.Offset(layout.records));
     std::printf("recording: %s, %.2f GB, %d channels, %llu records; %d columns, %u readers, %d repetitions\n",

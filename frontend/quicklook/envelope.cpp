@@ -145,7 +145,9 @@ Picture Draw(const ViewMap& view, const RecordLayout& layout, const BlockSummary
                 // No edge record to sample: the first block stands in.
                 read(first, first + blockRecords, first);
             }
-            read(blocksEnd * blockRecords, end, end);
+            // The block this edge cuts is read whole: the next column
+            // starts with the rest of it.
+            read(blocksEnd * blockRecords, end, std::min(viewEnd, (blocksEnd + 1) * blockRecords));
         }
         for (int c = 0; c < channels; ++c) {
             const std::size_t at = static_cast<std::size_t>(c) * static_cast<std::size_t>(width);
