@@ -28,17 +28,16 @@ void DialogQuickLook::Open() {
     if (source.empty()) return refuse(texts::kSourceNotChosen.cp936, "");
     const platform::FilePath path(source);
     if (platform::WhatIsAt(path) != platform::PathFinds::File) return refuse(texts::kSourceMissing.cp936, source);
-    const platform::OpenFile file = platform::OpenFile::ToLook(path);
-    if (!file.Valid()) return refuse(Joined({texts::kCannotOpenSource.cp936, ":\n"}), source);
-    const RecordingHeader header(file.ReadAt(0, static_cast<std::size_t>(kRecordingHeaderSize)));
-    if (!header.IsRecording()) return refuse(Joined({texts::kNotRealtimeFile.cp936, ":\n"}), source);
-
     const std::size_t slash = FindLastChar(source, '\\', platform::IsAnsiLeadByte);
     m_name = slash == std::string::npos ? source : source.substr(slash + 1);
-    m_channels.clear();
-    for (int i = 0; i < header.Channels(); ++i) m_channels.push_back(header.Channel(i));
-    if (!m_window.Open(m_dialog.m_hWnd, source, FieldsRange()))
-        refuse(Joined({texts::kCannotOpenSource.cp936, ":\n"}), source);
+    switch (m_window.Open(m_dialog.m_hWnd, source, FieldsRange())) {
+    case platform::QuickLookWnd::Opened::Yes:
+        return;
+    case platform::QuickLookWnd::Opened::CannotOpen:
+        return refuse(Joined({texts::kCannotOpenSource.cp936, ":\n"}), source);
+    case platform::QuickLookWnd::Opened::NotRecording:
+        return refuse(Joined({texts::kNotRealtimeFile.cp936, ":\n"}), source);
+    }
 }
 
 void DialogQuickLook::RangeChanged() {
@@ -56,12 +55,11 @@ std::string DialogQuickLook::NothingToDraw(const quicklook::RecordLayout& layout
     return {};
 }
 
-std::string DialogQuickLook::LaneLabel(int channel, const quicklook::Extent& view) {
-    const RecordingChannel& entry = m_channels.at(static_cast<std::size_t>(channel));
+std::string DialogQuickLook::LaneLabel(const RecordingChannel& channel, const quicklook::Extent& view) {
     const std::string values = view.HasValue()
                                    ? Joined({std::to_string(view.min), texts::kTo.cp936, std::to_string(view.max)})
                                    : Cp936(texts::kNoValue);
-    std::string label = Joined({"ID ", std::to_string(entry.id), ", SN ", entry.sn, ": ", values});
+    std::string label = Joined({"ID ", std::to_string(channel.id), ", SN ", channel.sn, ": ", values});
     if (view.zeros > 0) label += Joined({texts::kZerosWord.cp936, std::to_string(view.zeros), texts::kTimesWord.cp936});
     return label;
 }

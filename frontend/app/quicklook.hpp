@@ -21,7 +21,7 @@ public:
 
     std::string Title(const quicklook::RecordLayout& layout, bool sampled) override;
     std::string NothingToDraw(const quicklook::RecordLayout& layout) override;
-    std::string LaneLabel(int channel, const quicklook::Extent& view) override;
+    std::string LaneLabel(const RecordingChannel& channel, const quicklook::Extent& view) override;
     std::string Selected(quicklook::RecordRun records, std::int32_t firstTime, std::int32_t lastTime) override;
     std::string Hint() override;
     std::string UseRangeButton() override;
@@ -35,7 +35,6 @@ private:
     platform::CWnd& m_dialog;
     platform::QuickLookWnd m_window;
     std::string m_name;  // the file's name, for the title
-    std::vector<RecordingChannel> m_channels;
 };
 
 }  // namespace tessaro

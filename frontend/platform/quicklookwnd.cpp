@@ -68,14 +68,13 @@ QuickLookWnd::~QuickLookWnd() {
     StopScan();
 }
 
-bool QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded) {
+QuickLookWnd::Opened QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded) {
     m_path = FilePath(path);
     m_shaded = shaded;
-    if (!Load()) return false;
-    if (m_hWnd) {
-        ::ShowWindow(m_hWnd, SW_RESTORE);
-        ::SetForegroundWindow(m_hWnd);
-        return true;
+    if (const Opened loaded = Load(); loaded != Opened::Yes || m_hWnd) {
+        if (m_hWnd) ::ShowWindow(m_hWnd, SW_RESTORE);
+        if (m_hWnd) ::SetForegroundWindow(m_hWnd);
+        return loaded;
     }
     CWinApp* app = AfxGetApp();
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
@@ -90,7 +89,7 @@ bool QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::Line
     m_hWnd = ::CreateWindowExA(0, kClassName, m_owner.Title(m_layout, true).c_str(),
                                WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, width,
                                height, ownerWindow, nullptr, instance, nullptr);
-    if (!m_hWnd) return false;
+    if (!m_hWnd) return Opened::CannotOpen;
     ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuickLookWnd::WindowProc));
     auto button = [&](const std::string& text, int id) {
@@ -109,8 +108,7 @@ bool QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::Line
     ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
     ::SetFocus(m_hWnd);
     // The scan's first picture wants the width the window has now.
-    Load();
-    return true;
+    return Load();
 }
 
 void QuickLookWnd::Shade(tessaro::LineRange shaded) {
@@ -118,22 +116,28 @@ void QuickLookWnd::Shade(tessaro::LineRange shaded) {
     if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-bool QuickLookWnd::Load() {
+QuickLookWnd::Opened QuickLookWnd::Load() {
     StopScan();
-    if (!m_path || !m_path->Valid()) return false;
-    m_reader = OpenRecordReader(*m_path);
-    if (!m_reader) return false;
+    // A file gone or no longer a recording closes an open window.
+    auto fail = [this](Opened why) {
+        if (m_hWnd) ::DestroyWindow(m_hWnd);
+        return why;
+    };
+    m_reader = m_path && m_path->Valid() ? OpenRecordReader(*m_path) : nullptr;
+    if (!m_reader) return fail(Opened::CannotOpen);
     std::string head(static_cast<std::size_t>(tessaro::kRecordingHeaderSize), '\0');
     head.resize(m_reader->ReadAt(0, head.data(), head.size()));
     const tessaro::RecordingHeader header(head);
-    if (!header.IsRecording()) return false;
+    if (!header.IsRecording()) return fail(Opened::NotRecording);
     const quicklook::RecordLayout layout = quicklook::RecordLayout::Of(header, m_reader->Size());
+    m_channels.clear();
+    for (int i = 0; i < header.Channels(); ++i) m_channels.push_back(header.Channel(i));
     // A grown recording keeps its view unless it showed every record.
     const bool whole = !m_pictured || m_picture.view.Span() >= m_layout.records;
     m_layout = layout;
     m_summary.reset();
     m_selected.reset();
-    if (!m_hWnd) return true;
+    if (!m_hWnd) return Opened::Yes;
 
     const quicklook::ViewMap view =
         whole ? quicklook::ViewMap::Whole(layout.records, PlotWidth())
@@ -166,7 +170,7 @@ bool QuickLookWnd::Load() {
         ::PostMessageA(window, kScanned, 0, 0);
     });
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
-    return true;
+    return Opened::Yes;
 }
 
 void QuickLookWnd::StopScan() {
@@ -343,7 +347,7 @@ void QuickLookWnd::PaintLanes(HDC dc, const RECT& plot) {
         ::SelectObject(dc, ::GetStockObject(BLACK_PEN));
         ::DeleteObject(pen);
         ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-        TextAt(dc, plot.left + 4, top + 2, m_owner.LaneLabel(channel, whole));
+        TextAt(dc, plot.left + 4, top + 2, m_owner.LaneLabel(m_channels[static_cast<std::size_t>(channel)], whole));
     }
     ::DeleteObject(border);
 }

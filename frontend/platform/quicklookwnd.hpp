@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "envelope.hpp"
 #include "files.hpp"
@@ -26,7 +27,7 @@ public:
     virtual std::string Title(const quicklook::RecordLayout& layout, bool sampled) = 0;
     // Shown instead of the lanes; empty when there is something to draw.
     virtual std::string NothingToDraw(const quicklook::RecordLayout& layout) = 0;
-    virtual std::string LaneLabel(int channel, const quicklook::Extent& view) = 0;
+    virtual std::string LaneLabel(const tessaro::RecordingChannel& channel, const quicklook::Extent& view) = 0;
     // The selection's first and last record with their Record Times.
     virtual std::string Selected(quicklook::RecordRun records, std::int32_t firstTime, std::int32_t lastTime) = 0;
     virtual std::string Hint() = 0;
@@ -45,9 +46,9 @@ public:
     QuickLookWnd& operator=(const QuickLookWnd&) = delete;
 
     // Opens the window on the recording, owned by ownerWindow, or brings it
-    // to the front there and reads the recording anew. False when the file
-    // cannot be opened or holds no recording's header.
-    bool Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded);
+    // to the front there and reads the recording anew.
+    enum class Opened { Yes, CannotOpen, NotRecording };
+    Opened Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded);
     bool IsOpen() const { return m_hWnd != nullptr; }
     HWND Window() const { return m_hWnd; }
     // The converter's range, shaded.
@@ -58,7 +59,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Reads the header and the size again and starts a new scan.
-    bool Load();
+    Opened Load();
     void StopScan();
     void OnScanned();
     void Layout();
@@ -81,6 +82,7 @@ private:
     std::optional<FilePath> m_path;
     tessaro::LineRange m_shaded;
     quicklook::RecordLayout m_layout;
+    std::vector<tessaro::RecordingChannel> m_channels;
     std::unique_ptr<quicklook::FileReader> m_reader;  // this thread's
     std::shared_ptr<const quicklook::BlockSummary> m_summary;
     quicklook::Picture m_picture;

@@ -75,6 +75,12 @@ void quick_look() {
     s.Enter(kStart, "1000");
     Expect(s.TextBecomes(kStart, "1000") && s.NoBoxFor(300), "the dialog takes input beside the quick look");
 
+    // Records added meanwhile are read on F5.
+    WriteFile(source, ReadFile(source) + std::string(10 * (8 + 8 * 8), '\x01'));
+    PressKey(look, VK_F5);
+    Expect(WaitUntil([&] { return WindowText(look) == "look.dat - 8 通道, 20010 条记录"; }, kShort),
+           "F5 reads the new records: " + Shown(WindowText(look)));
+
     PressKey(look, VK_ESCAPE);
     Expect(WaitUntil([&] { return !IsWindow(look); }, kShort), "Escape closes the quick look");
     Expect(IsWindow(s.Dialog()) && IsWindowVisible(s.Dialog()), "the dialog stays");
