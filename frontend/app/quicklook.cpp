@@ -78,6 +78,7 @@ std::string DialogQuickLook::AllButton() { return Cp936(texts::kAllButton); }
 // Record numbers count from 0, so the first selected record is the number
 // of records the start line skips.
 std::string DialogQuickLook::UseRecords(quicklook::RecordRun records) {
+    if (m_job.JobOpen()) return Cp936(texts::kFieldsKeptDuringJob);
     const std::optional<LineRangeTexts> range = TextsForRecords(records.first, records.Count());
     if (!range) return Cp936(texts::kBeyondRange);
     m_dialog.SetDlgItemText(IDC_START_LINE, range->startLine);
@@ -85,9 +86,11 @@ std::string DialogQuickLook::UseRecords(quicklook::RecordRun records) {
     return {};
 }
 
-void DialogQuickLook::UseAll() {
+std::string DialogQuickLook::UseAll() {
+    if (m_job.JobOpen()) return Cp936(texts::kFieldsKeptDuringJob);
     m_dialog.SetDlgItemText(IDC_START_LINE, "0");
     m_dialog.SetDlgItemText(IDC_LINE_COUNT, "0");
+    return {};
 }
 
 }  // namespace tessaro

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "jobrunner.hpp"
 #include "quicklookwnd.hpp"
 #include "wnd.hpp"
 
@@ -12,7 +13,8 @@ namespace tessaro {
 
 class DialogQuickLook : public platform::QuickLookOwner {
 public:
-    explicit DialogQuickLook(platform::CWnd& dialog) : m_dialog(dialog), m_window(*this) {}
+    // While the job opens, its fields stay as it started.
+    DialogQuickLook(platform::CWnd& dialog, const JobControl& job) : m_dialog(dialog), m_job(job), m_window(*this) {}
 
     // Opens it on the data file field's recording, or tells why it cannot.
     void Open();
@@ -27,12 +29,13 @@ public:
     std::string UseRangeButton() override;
     std::string AllButton() override;
     std::string UseRecords(quicklook::RecordRun records) override;
-    void UseAll() override;
+    std::string UseAll() override;
 
 private:
     LineRange FieldsRange() const;
 
     platform::CWnd& m_dialog;
+    const JobControl& m_job;
     platform::QuickLookWnd m_window;
     std::string m_name;  // the file's name, for the title
 };

@@ -48,6 +48,6 @@ private:
     // What OnSourceFileChange last put into the output folder field: while
     // the field still holds it, the folder follows the data file.
     std::string m_folderFromSource;
-    tessaro::DialogQuickLook m_quickLook{*this};
+    tessaro::DialogQuickLook m_quickLook{*this, m_jobControl};
     platform::DialogResizer m_resizer;
 };

@@ -203,6 +203,10 @@ inline constexpr UserText kBeyondRange{
     "\xcb\xf9\xd1\xa1\xbc\xc7\xc2\xbc\xb3\xac\xb3\xf6\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xba\xcd"
     "\xd7\xaa\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf\xc4\xdc\xb1\xed\xca\xbe\xb5\xc4\xb7\xb6\xce\xa7",
     "所选记录超出转换起始行和转换行数量能表示的范围"};
+inline constexpr UserText kFieldsKeptDuringJob{
+    "\xd7\xaa\xbb\xbb\xbd\xf8\xd0\xd0\xd6\xd0, \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xba\xcd\xd7\xaa"
+    "\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf\xb1\xa3\xb3\xd6\xb2\xbb\xb1\xe4",
+    "转换进行中, 转换起始行和转换行数量保持不变"};
 // A lane's label: "ID 1, SN CH001-7919: 1538518 至 1558771, 0 值 3 个".
 inline constexpr UserText kZerosWord{", 0 \xd6\xb5 ", ", 0 值 "};
 inline constexpr UserText kTimesWord{" \xb8\xf6", " 个"};
@@ -278,6 +282,7 @@ inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kRecordsCounted,
                                            &kLookHint,
                                            &kBeyondRange,
+                                           &kFieldsKeptDuringJob,
                                            &kZerosWord,
                                            &kTimesWord,
                                            &kNoValue,

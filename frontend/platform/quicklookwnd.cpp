@@ -473,11 +473,11 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         }
         break;
     case WM_COMMAND:
-        if (LOWORD(wParam) == kUseRangeId && m_selected) {
-            const std::string refused = m_owner.UseRecords(*m_selected);
+        if (LOWORD(wParam) == kUseRangeId || LOWORD(wParam) == kAllId) {
+            const std::string refused = LOWORD(wParam) == kAllId ? m_owner.UseAll()
+                                        : m_selected             ? m_owner.UseRecords(*m_selected)
+                                                                 : std::string();
             if (!refused.empty()) ::SetWindowTextA(m_status, refused.c_str());
-        } else if (LOWORD(wParam) == kAllId) {
-            m_owner.UseAll();
         }
         // Keys go to the window again, not to the button.
         ::SetFocus(m_hWnd);

@@ -35,7 +35,7 @@ public:
     virtual std::string AllButton() = 0;
     // The buttons. Why the records cannot be used, or empty when they were.
     virtual std::string UseRecords(quicklook::RecordRun records) = 0;
-    virtual void UseAll() = 0;
+    virtual std::string UseAll() = 0;
 };
 
 class QuickLookWnd {
