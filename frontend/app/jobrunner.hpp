@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "jobrules.hpp"
+#include "jobplan.hpp"
 #include "taskbar.hpp"
 #include "wnd.hpp"
 
@@ -48,9 +48,9 @@ private:
     platform::TaskbarButton m_taskbar;
 };
 
-// Runs the job's plan step by step, each to its end. The converters are
-// taken from the folder that holds this program, each started once its text
-// file of an earlier job is gone (the user agreed to replace it), so that no
+// Runs the job's plan, for each recording its steps one by one, each to its
+// end. The converters are taken from the folder that holds this program,
+// each started once the earlier text file it replaces is gone, so that no
 // look counts the old file. Before the first question the dialog waits for every
 // started converter to end: it keeps painting, shows the progress in its
 // caption and on its taskbar button, and takes no input but a request to
@@ -60,6 +60,6 @@ private:
 // converter that could not start, failed, was stopped or converted nothing
 // becomes its notice; Yes opens the file with the question's viewer, taken
 // from the system folder.
-void RunJob(platform::CWnd& dialog, const ConversionJob& job, JobControl& control);
+void RunJob(platform::CWnd& dialog, const JobPlan& plan, JobControl& control);
 
 }  // namespace tessaro

@@ -29,14 +29,14 @@ TextLook LookAtText(const std::string& path, bool withTail) {
     return look;
 }
 
-// The channel count byte of a data file on disk; a pipe or a device is never
-// read here, so that no byte is taken from the converters.
-std::optional<int> ReadChannelCount(const std::string& path) {
+// The header of a data file on disk; a pipe or a device is never read here,
+// so that no byte is taken from the converters.
+std::optional<RecordingHeader> ReadHeader(const std::string& path) {
     const platform::OpenFile file = LookAt(path);
     if (!file.OnDisk()) return std::nullopt;
-    const std::string head = file.ReadAt(0, kChannelCountOffset + 1);
-    if (head.size() <= kChannelCountOffset) return std::nullopt;
-    return static_cast<int>(static_cast<signed char>(head[kChannelCountOffset]));
+    const std::string head = file.ReadAt(0, kRecordingHeaderSize);
+    if (head.size() < kRecordingHeaderSize) return std::nullopt;
+    return RecordingHeader(head);
 }
 
 std::vector<std::string> TextFilesOf(const ConversionJob& job, const std::vector<OutputKind>& outputs) {
@@ -55,10 +55,10 @@ JobWatch::JobWatch(const ConversionJob& job, const std::vector<OutputKind>& outp
 
 JobProgress JobWatch::Look(const std::vector<bool>& running) {
     // The data file may still grow while it is converted: its size is asked
-    // every time, its channel count once.
+    // every time, its header read once.
     const std::optional<std::uint64_t> dataSize = platform::FileSizeByName(m_dataFile);
-    if (!m_channelCount && dataSize && *dataSize >= kDataHeaderSize) m_channelCount = ReadChannelCount(m_dataFile);
-    const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_channelCount, m_startLine, m_lineCount);
+    if (!m_header && dataSize && *dataSize >= kRecordingHeaderSize) m_header = ReadHeader(m_dataFile);
+    const std::optional<std::uint64_t> records = RecordsToConvert(dataSize, m_header, m_startLine, m_lineCount);
 
     JobProgress progress;
     for (std::size_t i = 0; i < m_textFiles.size(); ++i) {
@@ -66,7 +66,8 @@ JobProgress JobWatch::Look(const std::vector<bool>& running) {
         const TextLook look = LookAtText(m_textFiles[i], counts);
         progress.bytesWritten += look.size;
         if (!counts) continue;
-        const int percent = PercentDone(RecordLines(EstimateLines(look.size, look.tail), *m_channelCount), *records);
+        const int percent =
+            PercentDone(RecordLines(EstimateLines(look.size, look.tail), m_header->Channels()), *records);
         progress.percent = std::min(progress.percent.value_or(percent), percent);
     }
     return progress;
@@ -74,13 +75,13 @@ JobProgress JobWatch::Look(const std::vector<bool>& running) {
 
 std::optional<std::uint64_t> RecordsIfNothingConverted(const std::string& dataFile, const std::string& textFile) {
     const std::optional<std::uint64_t> dataSize = platform::FileSizeByName(dataFile);
-    const std::optional<int> channels = ReadChannelCount(dataFile);
+    const std::optional<RecordingHeader> header = ReadHeader(dataFile);
     // A header block is far shorter than a sample: a longer file holds records.
     const TextLook look = LookAtText(textFile, true);
-    if (!channels || look.size > kTextSampleSize || look.tail.size() != look.size ||
-        !HoldsOnlyHeaderBlock(look.tail, *channels))
+    if (!header || look.size > kTextSampleSize || look.tail.size() != look.size ||
+        !HoldsOnlyHeaderBlock(look.tail, header->Channels()))
         return std::nullopt;
-    return RecordsToConvert(dataSize, channels, 0, 0);
+    return RecordsToConvert(dataSize, header, 0, 0);
 }
 
 }  // namespace tessaro

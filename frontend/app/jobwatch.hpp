@@ -10,6 +10,7 @@
 
 #include "jobrules.hpp"
 #include "progress.hpp"
+#include "recording.hpp"
 
 namespace tessaro {
 
@@ -19,9 +20,8 @@ inline constexpr DWORD kLookPeriodMs = 250;
 
 // The data file and the text files of one job, as the job's fields name
 // them (relative names are found from the current folder, as the converters
-// find them). Each look reads the data file's size, the first header bytes
-// once, and the size and the last 64 KiB of each text file; nothing is kept
-// open between looks and nothing a converter writes is waited for.
+// find them). Each look reads the data file's size, its header once, and the size and the last 64 KiB of each text
+// file; nothing is kept open between looks and nothing a converter writes is waited for.
 class JobWatch {
 public:
     // The job's data file and range, and the text files of the converters
@@ -38,7 +38,7 @@ private:
     std::int32_t m_startLine;
     std::int32_t m_lineCount;
     std::vector<std::string> m_textFiles;
-    std::optional<int> m_channelCount;
+    std::optional<RecordingHeader> m_header;
 };
 
 // After a converter ended well: the records the data file holds when the

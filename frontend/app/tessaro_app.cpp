@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 
 #include "ansicodepage.hpp"
@@ -10,24 +11,12 @@
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 
-namespace {
-
-const platform::MessageMapEntry kAppEntries[] = {
-    platform::MapCommand(0, platform::kIdHelp, &platform::CWinApp::OnHelp),
-};
-
-}  // namespace
-
-const platform::MessageMap CTessaroApp::kMessageMap{&kBaseMap, kAppEntries};
-
 // The one application object.
 CTessaroApp theApp;
 
 CTessaroApp::CTessaroApp() { m_dwRestartManagerSupportFlags = platform::kRestartManagerSupportRestart; }
 
 CTessaroApp::~CTessaroApp() = default;
-
-const platform::MessageMap* CTessaroApp::GetMessageMap() const { return &kMessageMap; }
 
 BOOL CTessaroApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{};
@@ -37,19 +26,18 @@ BOOL CTessaroApp::InitInstance() {
 
     CWinApp::InitInstance();
 
-    auto* shellManager = new platform::CShellManager;
+    auto shellManager = std::make_unique<platform::CShellManager>();
 
     // "Open with", "Send to" and a drop on the program's icon hand over a file.
     const auto isExistingFile = [](const std::string& path) {
         return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::File;
     };
-    auto* dialog = new CTessaroDlg(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
-    m_pMainWnd = dialog;
-    dialog->DoModal();
+    CTessaroDlg dialog(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
 
-    delete shellManager;
+    shellManager.reset();
     m_pMainWnd = nullptr;
-    delete dialog;
 
     // The dialog has ended: end the program instead of running a message loop.
     return FALSE;

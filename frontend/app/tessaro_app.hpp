@@ -9,9 +9,5 @@ public:
     CTessaroApp();
     ~CTessaroApp() override;
 
-    const platform::MessageMap* GetMessageMap() const override;
     BOOL InitInstance() override;
-
-private:
-    static const platform::MessageMap kMessageMap;
 };

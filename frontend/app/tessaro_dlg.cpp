@@ -1,5 +1,6 @@
 #include "tessaro_dlg.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,12 +8,12 @@
 #include "dropfiles.hpp"
 #include "files.hpp"
 #include "iconplace.hpp"
-#include "jobgate.hpp"
 #include "jobrules.hpp"
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
+#include "pathnames.hpp"
 #include "resource.h"
-#include "startchecks.hpp"
+#include "startasking.hpp"
 #include "usertexts.hpp"
 #include "winapp.hpp"
 
@@ -191,8 +192,8 @@ void CTessaroDlg::OnConvert() {
     job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
-    if (!tessaro::MayStartJob(job)) return;
-    tessaro::RunJob(*this, job, m_jobControl);
+    const std::optional<tessaro::JobPlan> plan = tessaro::AskToStartJob(job);
+    if (plan) tessaro::RunJob(*this, *plan, m_jobControl);
 }
 
 // A file goes into the data file field, a folder into the output folder

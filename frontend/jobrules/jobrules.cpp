@@ -20,9 +20,13 @@ struct StatusMeaning {
     std::string_view afterTextFile;  // ... and this
 };
 constexpr StatusMeaning kStatusMeanings[] = {
-    {2, false, kCannotOpenSource.cp936, ""},         {3, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
-    {4, false, kNotRealtimeFile.cp936, ""},          {5, false, kNotVersion12.cp936, ""},
-    {6, true, kWriting.cp936, kWritingFailed.cp936}, {7, false, kCannotReadSource.cp936, ""},
+    {exit_status::kCannotOpenSource, false, kCannotOpenSource.cp936, ""},
+    {exit_status::kCannotWriteText, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
+    {exit_status::kNotRealtimeFile, false, kNotRealtimeFile.cp936, ""},
+    {exit_status::kNotVersion12, false, kNotVersion12.cp936, ""},
+    {exit_status::kWritingFailed, true, kWriting.cp936, kWritingFailed.cp936},
+    {exit_status::kCannotReadSource, false, kCannotReadSource.cp936, ""},
+    {exit_status::kOutOfMemory, false, kOutOfMemory.cp936, ""},
 };
 
 bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
@@ -250,15 +254,15 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
         // and the user learns whether that worked.
         message = Joined({kind, kStopped.cp936, program, kStoppedByUser.cp936,
                           outcome.textFileRemoved ? kRemovedIncomplete.cp936 : kNotRemovedIncomplete.cp936, textFile});
-    } else if (outcome.exitStatus == 0 && outcome.textFileEmpty) {
+    } else if (outcome.exitStatus == exit_status::kConverted && outcome.textFileEmpty) {
         message = Joined({kind, kNothing.cp936, program, kWrote.cp936, textFile, kEmptyShortSource.cp936});
         file = job.sourceFile;
-    } else if (outcome.exitStatus == 0 && outcome.recordsInDataFile) {
+    } else if (outcome.exitStatus == exit_status::kConverted && outcome.recordsInDataFile) {
         message =
             Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
                     kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
         file = job.sourceFile;
-    } else if (outcome.exitStatus == 0) {
+    } else if (outcome.exitStatus == exit_status::kConverted) {
         return question;
     } else {
         const std::string status = std::to_string(outcome.exitStatus);

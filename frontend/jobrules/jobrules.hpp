@@ -26,7 +26,6 @@ inline constexpr std::string_view kWavelengthSuffix = "wl.txt";
 inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
 inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
 inline constexpr std::string_view kViewer = "Notepad.exe";
-inline constexpr std::string_view kShellVerb = "open";
 
 // Base name shared by both output files: the part of the last path component
 // (after the last backslash) before its first full stop, unless that full
@@ -119,14 +118,27 @@ struct JobStep {
 // first question and passes each converter's end to ReportOutcome.
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead);
 
+// The exit statuses of the converters, the same for both; matched by these
+// names only.
+namespace exit_status {
+inline constexpr unsigned long kConverted = 0;
+inline constexpr unsigned long kCannotOpenSource = 2;
+inline constexpr unsigned long kCannotWriteText = 3;
+inline constexpr unsigned long kNotRealtimeFile = 4;
+inline constexpr unsigned long kNotVersion12 = 5;
+inline constexpr unsigned long kWritingFailed = 6;
+inline constexpr unsigned long kCannotReadSource = 7;
+inline constexpr unsigned long kOutOfMemory = 8;
+}  // namespace exit_status
+
 // How one converter of a job ended.
 struct ConverterOutcome {
     bool started = false;
     unsigned long exitStatus = 0;  // when it ended on its own
     bool stopped = false;          // ended by the user before it finished
-    bool textFileEmpty = false;    // looked at after status 0
+    bool textFileEmpty = false;    // looked at after kConverted
     bool textFileRemoved = false;  // stopped: its incomplete text file is gone
-    // After status 0, when the text file holds its header block and no record
+    // After kConverted, when the text file holds its header block and no record
     // line: the records the data file holds (the start line is at or past them).
     std::optional<std::uint64_t> recordsInDataFile = std::nullopt;
 };

@@ -24,11 +24,10 @@ std::string AmountText(std::uint64_t bytes) {
 }  // namespace
 
 std::optional<std::uint64_t> RecordsToConvert(std::optional<std::uint64_t> dataFileSize,
-                                              std::optional<int> channelCount, std::int32_t startLine,
+                                              const std::optional<RecordingHeader>& header, std::int32_t startLine,
                                               std::int32_t lineCount) {
-    if (!dataFileSize || *dataFileSize < kDataHeaderSize || !channelCount || *channelCount < 0) return std::nullopt;
-    const std::uint64_t recordSize = 8 + 8 * static_cast<std::uint64_t>(*channelCount);
-    const std::uint64_t records = (*dataFileSize - kDataHeaderSize) / recordSize;
+    if (!dataFileSize || *dataFileSize < kRecordingHeaderSize || !header || !header->IsRecording()) return std::nullopt;
+    const std::uint64_t records = header->WholeRecords(*dataFileSize);
     const std::uint64_t skipped = static_cast<std::uint64_t>(std::max<std::int32_t>(startLine, 0));
     const std::uint64_t remaining = records > skipped ? records - skipped : 0;
     return lineCount > 0 ? std::min<std::uint64_t>(remaining, static_cast<std::uint64_t>(lineCount)) : remaining;

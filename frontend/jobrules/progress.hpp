@@ -14,19 +14,19 @@
 #include <string>
 #include <string_view>
 
+#include "recording.hpp"
+
 namespace tessaro {
 
-inline constexpr std::uint64_t kDataHeaderSize = 2412;
-inline constexpr std::size_t kChannelCountOffset = 97;  // a signed byte
 // How much of a text file's end is read to learn its mean line length.
 inline constexpr std::size_t kTextSampleSize = 64 * 1024;
 
 // The data records a converter will turn into lines: those after the start
 // line, at most the line count when it is above 0. None when no honest figure
 // can be had: the size is unknown (a pipe or a device) or shorter than a
-// header, or the channel count is unknown or negative.
+// header, or the header is unread or not a recording's.
 std::optional<std::uint64_t> RecordsToConvert(std::optional<std::uint64_t> dataFileSize,
-                                              std::optional<int> channelCount, std::int32_t startLine,
+                                              const std::optional<RecordingHeader>& header, std::int32_t startLine,
                                               std::int32_t lineCount);
 
 // The lines in a text file of textSize bytes whose last bytes are tail: counted

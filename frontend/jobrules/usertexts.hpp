@@ -159,6 +159,10 @@ inline constexpr UserText kWritingFailed{"\xca\xa7\xb0\xdc (\xc0\xfd\xc8\xe7\xb4
 // Status 7.
 inline constexpr UserText kCannotReadSource{"\xb6\xc1\xc8\xa1\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xa7\xb0\xdc",
                                             "读取数据原文件失败"};
+// Status 8.
+inline constexpr UserText kOutOfMemory{
+    "\xc4\xda\xb4\xe6\xb2\xbb\xd7\xe3, \xce\xde\xb7\xa8\xd7\xaa\xbb\xbb\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+    "内存不足, 无法转换数据原文件"};
 
 // A running job: the caption begins with the figure, so that a taskbar
 // button too narrow for the whole caption shows it: "37% - <caption>" or
@@ -266,6 +270,7 @@ inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kWriting,
                                            &kWritingFailed,
                                            &kCannotReadSource,
+                                           &kOutOfMemory,
                                            &kWritten,
                                            &kStopQuestion,
                                            &kOneItemAtATime,

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <windows.h>
-// After windows.h, whose types it uses.
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <span>

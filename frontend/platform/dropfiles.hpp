@@ -2,7 +2,7 @@
 #pragma once
 
 #include <windows.h>
-// After windows.h, whose types it uses.
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "longpathform.hpp"
+
 namespace platform {
 
 namespace {
@@ -116,6 +118,11 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
 
 OpenFile::~OpenFile() {
     if (Valid()) ::CloseHandle(m_handle);
+}
+
+bool OpenFile::FoundNothing() const {
+    return m_error == ERROR_FILE_NOT_FOUND || m_error == ERROR_PATH_NOT_FOUND || m_error == ERROR_INVALID_NAME ||
+           m_error == ERROR_BAD_NETPATH || m_error == ERROR_BAD_NET_NAME;
 }
 
 bool OpenFile::OnDisk() const { return Valid() && ::GetFileType(m_handle) == FILE_TYPE_DISK; }

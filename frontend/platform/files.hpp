@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "longpathform.hpp"
+#include "filefacts.hpp"
 
 namespace platform {
 
@@ -63,8 +63,9 @@ public:
     ~OpenFile();
 
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    // The error of a failed open.
-    DWORD Error() const { return m_error; }
+    // A failed open found nothing at the path: no such file or folder, a
+    // name the system cannot take, a server or share that is not there.
+    bool FoundNothing() const;
     // A file on disk, not a pipe or a device.
     bool OnDisk() const;
     std::optional<FileFacts> Facts() const;

@@ -51,10 +51,4 @@ std::wstring ShownPathForm(std::wstring_view longPath) {
     return std::wstring(longPath);
 }
 
-bool SameFile(const FileFacts& a, const FileFacts& b) {
-    if (a.index != b.index) return false;
-    if (a.volume == b.volume) return true;
-    return a.size == b.size && a.written == b.written && a.created == b.created && a.links == b.links;
-}
-
 }  // namespace platform

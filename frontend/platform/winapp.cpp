@@ -36,8 +36,6 @@ int CWinApp::Run() {
 
 int CWinApp::ExitInstance() { return 0; }
 
-void CWinApp::OnHelp() {}
-
 std::vector<std::string> CWinApp::Arguments() const {
     std::vector<std::string> arguments;
     for (int i = 1; i < __argc; ++i) arguments.emplace_back(__argv[i]);

@@ -15,9 +15,6 @@ namespace platform {
 // Restart-manager support flags.
 inline constexpr DWORD kRestartManagerSupportRestart = 0x01;
 
-// The Help command.
-inline constexpr WORD kIdHelp = 0xE146;
-
 class CWinApp : public CCmdTarget {
 public:
     // The title is the executable's file name without extension.
@@ -32,9 +29,6 @@ public:
     // The message loop, run only when InitInstance returned TRUE.
     virtual int Run();
     virtual int ExitInstance();
-
-    // Help has no content in this system: the command is taken and nothing is shown.
-    void OnHelp();
 
     const std::string& AppTitle() const { return m_appTitle; }
     // The command line after the program's name, split as the C runtime

@@ -9,6 +9,7 @@
 
 #include "ansitext.hpp"
 #include "dlginit.hpp"
+#include "filefacts.hpp"
 #include "iconplace.hpp"
 #include "longpathform.hpp"
 

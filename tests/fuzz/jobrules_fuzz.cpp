@@ -17,9 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "jobchecks.hpp"
 #include "jobrules.hpp"
-#include "startchecks.hpp"
+#include "pathnames.hpp"
 
 namespace {
 
@@ -90,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
 
     // Paths, in a current folder that is full as the system gives it: the
     // identity is a fixed point, and sameness is symmetric.
-    const std::string current = tessaro::FileIdentity(folder, "C:\\", kIsLead);
-    const std::string identity = tessaro::FileIdentity(source, current, kIsLead);
-    if (tessaro::FileIdentity(identity, current, kIsLead) != identity) Fail("identity of an identity", identity);
+    const std::string current = tessaro::PathIdentity(folder, "C:\\", kIsLead);
+    const std::string identity = tessaro::PathIdentity(source, current, kIsLead);
+    if (tessaro::PathIdentity(identity, current, kIsLead) != identity) Fail("identity of an identity", identity);
     if (tessaro::NameSameFile(source, start, current, kIsLead) !=
         tessaro::NameSameFile(start, source, current, kIsLead))
         Fail("sameness one way only", source + "|" + start);

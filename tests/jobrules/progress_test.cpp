@@ -5,8 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "sample/recording.hpp"
+
 namespace tessaro {
 namespace {
+
+// The header of a recording whose count byte reads `channels`.
+std::optional<RecordingHeader> HeaderWith(std::optional<int> channels) {
+    if (!channels) return std::nullopt;
+    sample::HeaderFields fields;
+    fields.channelCountByte = static_cast<std::uint8_t>(*channels);
+    return RecordingHeader(sample::EncodeHeader(fields));
+}
 
 TEST(RecordsToConvert, FollowFromSizeChannelsAndRange) {
     constexpr std::uint64_t kFourChannels = 40;  // 8 + 8 x 4 bytes a record
@@ -18,25 +28,25 @@ TEST(RecordsToConvert, FollowFromSizeChannelsAndRange) {
         std::optional<std::uint64_t> records;
     };
     const std::vector<Case> cases = {
-        {"all records", kDataHeaderSize + 100 * kFourChannels, 4, 0, 0, 100},
-        {"a trailing half record is not one", kDataHeaderSize + 100 * kFourChannels + 20, 4, 0, 0, 100},
-        {"start line skipped", kDataHeaderSize + 100 * kFourChannels, 4, 30, 0, 70},
-        {"line count limits", kDataHeaderSize + 100 * kFourChannels, 4, 30, 50, 50},
-        {"line count past the end", kDataHeaderSize + 100 * kFourChannels, 4, 30, 500, 70},
-        {"start line past the end", kDataHeaderSize + 100 * kFourChannels, 4, 150, 10, 0},
-        {"negative range values count as 0", kDataHeaderSize + 100 * kFourChannels, 4, -5, -1, 100},
-        {"no channels: 8-byte records", kDataHeaderSize + 80, 0, 0, 0, 10},
-        {"127 channels: 1024-byte records", kDataHeaderSize + 3 * 1024, 127, 0, 0, 3},
-        {"header only", kDataHeaderSize, 4, 0, 0, 0},
-        {"largest range", kDataHeaderSize + 100 * kFourChannels, 4, 2147483647, 2147483647, 0},
-        {"negative channel count", kDataHeaderSize + 100 * kFourChannels, -1, 0, 0, std::nullopt},
-        {"channel count unread", kDataHeaderSize + 100 * kFourChannels, std::nullopt, 0, 0, std::nullopt},
+        {"all records", kRecordingHeaderSize + 100 * kFourChannels, 4, 0, 0, 100},
+        {"a trailing half record is not one", kRecordingHeaderSize + 100 * kFourChannels + 20, 4, 0, 0, 100},
+        {"start line skipped", kRecordingHeaderSize + 100 * kFourChannels, 4, 30, 0, 70},
+        {"line count limits", kRecordingHeaderSize + 100 * kFourChannels, 4, 30, 50, 50},
+        {"line count past the end", kRecordingHeaderSize + 100 * kFourChannels, 4, 30, 500, 70},
+        {"start line past the end", kRecordingHeaderSize + 100 * kFourChannels, 4, 150, 10, 0},
+        {"negative range values count as 0", kRecordingHeaderSize + 100 * kFourChannels, 4, -5, -1, 100},
+        {"no channels: 8-byte records", kRecordingHeaderSize + 80, 0, 0, 0, 10},
+        {"127 channels: 1024-byte records", kRecordingHeaderSize + 3 * 1024, 127, 0, 0, 3},
+        {"header only", kRecordingHeaderSize, 4, 0, 0, 0},
+        {"largest range", kRecordingHeaderSize + 100 * kFourChannels, 4, 2147483647, 2147483647, 0},
+        {"negative channel count", kRecordingHeaderSize + 100 * kFourChannels, -1, 0, 0, std::nullopt},
+        {"channel count unread", kRecordingHeaderSize + 100 * kFourChannels, std::nullopt, 0, 0, std::nullopt},
         {"size unknown (a pipe, a device)", std::nullopt, 4, 0, 0, std::nullopt},
         {"shorter than a header (a pipe's size is 0)", 0, 4, 0, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RecordsToConvert(c.size, c.channels, c.start, c.count), c.records);
+        EXPECT_EQ(RecordsToConvert(c.size, HeaderWith(c.channels), c.start, c.count), c.records);
     }
 }
 

@@ -3,8 +3,9 @@
 // call that sets the taskbar button's progress appends one line to the file
 // that TESSARO_FAKE_TASKBAR_LOG names:
 //   init | state <flags> | value <done> <total>
-#include <shobjidl.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <new>

@@ -1,12 +1,10 @@
-#include "jobchecks.hpp"
+#include "pathnames.hpp"
 
 #include <algorithm>
-
-#include "usertexts.hpp"
+#include <array>
+#include <vector>
 
 namespace tessaro {
-
-using namespace texts;
 
 namespace {
 
@@ -116,9 +114,22 @@ PathParts FullParts(std::string_view n, const PathParts* current, LeadBytePredic
     return parts;
 }
 
+// Names the system keeps for devices in every folder.
+constexpr std::array<std::string_view, 7> kDeviceNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+
+bool IsDeviceName(std::string_view name) {
+    std::string upper;
+    for (char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (std::string_view device : kDeviceNames)
+        if (upper == device) return true;
+    // COM1 to COM9 and LPT1 to LPT9.
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '1' &&
+           upper[3] <= '9';
+}
+
 }  // namespace
 
-std::string FileIdentity(std::string_view path, std::string_view currentFolder, LeadBytePredicate isLead) {
+std::string PathIdentity(std::string_view path, std::string_view currentFolder, LeadBytePredicate isLead) {
     const PathParts current = FullParts(Normalised(currentFolder, isLead), nullptr, isLead);
     const PathParts parts = FullParts(Normalised(path, isLead), &current, isLead);
     std::string identity = parts.root;
@@ -130,41 +141,43 @@ std::string FileIdentity(std::string_view path, std::string_view currentFolder, 
 
 bool NameSameFile(std::string_view a, std::string_view b, std::string_view currentFolder, LeadBytePredicate isLead) {
     if (a.empty() || b.empty()) return false;
-    return FileIdentity(a, currentFolder, isLead) == FileIdentity(b, currentFolder, isLead);
+    return PathIdentity(a, currentFolder, isLead) == PathIdentity(b, currentFolder, isLead);
 }
 
-FieldClashes FindFieldClashes(const ConversionJob& job, std::string_view currentFolder, LeadBytePredicate isLead) {
-    FieldClashes clashes;
-    clashes.quantityIsWavelength = NameSameFile(job.quantityFile, job.wavelengthFile, currentFolder, isLead);
-    clashes.quantityIsSource = NameSameFile(job.quantityFile, job.sourceFile, currentFolder, isLead);
-    clashes.wavelengthIsSource = NameSameFile(job.wavelengthFile, job.sourceFile, currentFolder, isLead);
-    return clashes;
+std::string SourceFolder(std::string_view sourceText, LeadBytePredicate isLead) {
+    const std::size_t slash = FindLastChar(sourceText, '\\', isLead);
+    if (slash == std::string_view::npos || slash + 1 == sourceText.size()) return {};
+    const std::string_view folder = sourceText.substr(0, slash);
+    // A root keeps its separator: "D:\" and "\" name a folder, "D:" and "" do not.
+    if (folder.empty() || EndsWithChar(folder, ':', isLead)) return std::string(sourceText.substr(0, slash + 1));
+    return std::string(folder);
 }
 
-std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
-    std::string fields;
-    std::string_view file;
-    if (clashes.quantityIsWavelength && clashes.quantityIsSource) {
-        fields =
-            Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.quantityIsWavelength) {
-        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kWavelengthLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.quantityIsSource) {
-        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.wavelengthIsSource) {
-        fields = Joined({kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.wavelengthFile;
-    } else {
-        return {};
+bool NamesDevice(std::string_view path, LeadBytePredicate isLead) {
+    std::string text(path);
+    for (char& c : text)
+        if (c == '/') c = '\\';  // a trail byte is never '/' in a double-byte code page
+    // After "\\.\" anything but a drive or a share is a device; after
+    // "\\?\" names are taken as they are, none kept for a device.
+    if (text.starts_with("\\\\?\\")) return false;
+    if (text.starts_with("\\\\.\\")) {
+        const std::string_view rest = std::string_view(text).substr(4);
+        const bool drive = rest.size() >= 2 && rest[1] == ':' && (rest.size() == 2 || rest[2] == '\\');
+        const bool share = rest.size() >= 4 && (rest[0] == 'U' || rest[0] == 'u') &&
+                           (rest[1] == 'N' || rest[1] == 'n') && (rest[2] == 'C' || rest[2] == 'c') && rest[3] == '\\';
+        if (!drive && !share) return true;
+        text = std::string(rest);
     }
-    return Joined({kNotStartedJob.cp936, fields, kSameFile.cp936, file});
-}
-
-std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
-    return WithLines(kReplaceQuestion.cp936, existingFiles);
+    const std::size_t slash = FindLastChar(text, '\\', isLead);
+    std::string_view name =
+        slash == std::string::npos ? std::string_view(text) : std::string_view(text).substr(slash + 1);
+    if (name.size() >= 2 && name[1] == ':' && slash == std::string::npos) name.remove_prefix(2);  // "D:CON"
+    // The system looks at the part before the first full stop, without its
+    // trailing spaces: "con .txt" is CON.
+    const std::size_t dot = FindFirstChar(name, '.', isLead);
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return IsDeviceName(name);
 }
 
 }  // namespace tessaro

@@ -1,4 +1,4 @@
-#include "jobchecks.hpp"
+#include "pathnames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,69 +84,66 @@ TEST(NameSameFile, ComparesAsWindowsFindsFiles) {
 }
 
 TEST(FileIdentity, IsTheFullPathInOneSpelling) {
-    EXPECT_EQ(FileIdentity("..\\b/./c.txt", "d:\\a\\x", IsCp936LeadByte), "D:\\A\\B\\C.TXT");
-    EXPECT_EQ(FileIdentity("D:", "D:\\a", IsCp936LeadByte), "D:\\A");
-    EXPECT_EQ(FileIdentity("D:\\x\\..", "D:\\a", IsCp936LeadByte), "D:\\");  // not "D:", the current folder
-    EXPECT_EQ(FileIdentity(kLowerA + "x", "\\\\srv\\share", IsCp936LeadByte), "\\\\SRV\\SHARE\\" + kLowerA + "X");
-    EXPECT_EQ(FileIdentity("\\\\?\\UNC\\srv\\share\\d. \\a", "C:\\", IsCp936LeadByte), "\\\\SRV\\SHARE\\D\\A");
-    EXPECT_EQ(FileIdentity("\\\\?\\pipe\\x", "C:\\", IsCp936LeadByte), "\\\\.\\PIPE\\X");
+    EXPECT_EQ(PathIdentity("..\\b/./c.txt", "d:\\a\\x", IsCp936LeadByte), "D:\\A\\B\\C.TXT");
+    EXPECT_EQ(PathIdentity("D:", "D:\\a", IsCp936LeadByte), "D:\\A");
+    EXPECT_EQ(PathIdentity("D:\\x\\..", "D:\\a", IsCp936LeadByte), "D:\\");  // not "D:", the current folder
+    EXPECT_EQ(PathIdentity(kLowerA + "x", "\\\\srv\\share", IsCp936LeadByte), "\\\\SRV\\SHARE\\" + kLowerA + "X");
+    EXPECT_EQ(PathIdentity("\\\\?\\UNC\\srv\\share\\d. \\a", "C:\\", IsCp936LeadByte), "\\\\SRV\\SHARE\\D\\A");
+    EXPECT_EQ(PathIdentity("\\\\?\\pipe\\x", "C:\\", IsCp936LeadByte), "\\\\.\\PIPE\\X");
     // A name of double-byte characters keeps its last one, whatever its trail byte.
-    EXPECT_EQ(FileIdentity("D:\\" + kJo + ". \\" + kJo, "C:\\", IsCp936LeadByte), "D:\\" + kJo + "\\" + kJo);
+    EXPECT_EQ(PathIdentity("D:\\" + kJo + ". \\" + kJo, "C:\\", IsCp936LeadByte), "D:\\" + kJo + "\\" + kJo);
 }
 
-// "转换未开始! 转换文件（物理量）与转换文件（波长）是同一个文件:\n"
-const std::string kQuantityIsWavelength =
-    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf"
-    "\xa3\xa9\xd3\xeb\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9\xca\xc7\xcd\xac\xd2\xbb\xb8"
-    "\xf6\xce\xc4\xbc\xfe:\n";
-// "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n"
-const std::string kQuantityIsSource =
-    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf"
-    "\xa3\xa9\xd3\xeb\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe:\n";
-// "转换未开始! 转换文件（波长）与数据原文件是同一个文件:\n"
-const std::string kWavelengthIsSource =
-    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9"
-    "\xd3\xeb\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe:\n";
-// "转换未开始! 转换文件（物理量）、转换文件（波长）与数据原文件是同一个文件:\n"
-const std::string kAllThree =
-    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xce\xef\xc0\xed\xc1\xbf"
-    "\xa3\xa9\xa1\xa2\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xa3\xa8\xb2\xa8\xb3\xa4\xa3\xa9\xd3\xeb\xca\xfd\xbe\xdd\xd4"
-    "\xad\xce\xc4\xbc\xfe\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe:\n";
-
-TEST(FindFieldClashes, NamesTheFieldsThatNameOneFile) {
+TEST(SourceFolder, IsTheFolderThatHoldsTheNamedFile) {
     struct Case {
-        std::string source, quantity, wavelength;
-        FieldClashes clashes;
-        std::string notice;
+        std::string source, folder;
     };
     const std::vector<Case> cases = {
-        {"D:\\d\\run1.dat", "D:\\o\\run1pv.txt", "D:\\o\\run1wl.txt", {false, false, false}, ""},
-        {"D:\\d\\run1.dat", "", "", {false, false, false}, ""},
-        {"D:\\d\\run1.dat", "D:\\o\\x.txt", "d:/O/X.TXT", {true, false, false}, kQuantityIsWavelength + "D:\\o\\x.txt"},
-        {"run1.dat", "..\\d\\RUN1.dat", "D:\\o\\wl.txt", {false, true, false}, kQuantityIsSource + "..\\d\\RUN1.dat"},
-        {"D:\\d\\run1.dat", "D:\\o\\pv.txt", "run1.dat", {false, false, true}, kWavelengthIsSource + "run1.dat"},
-        {"run1.dat", "D:\\d\\run1.dat", "D:/d/run1.dat", {true, true, true}, kAllThree + "D:\\d\\run1.dat"},
+        {"D:\\data\\run1.dat", "D:\\data"},
+        {"D:\\data.old\\sub\\run1", "D:\\data.old\\sub"},
+        {"D:\\run1.dat", "D:\\"},
+        {"\\run1.dat", "\\"},
+        {"\\\\srv\\share\\run1.dat", "\\\\srv\\share"},
+        {"..\\run1.dat", ".."},
+        {"D:\\" + kJo + "\\" + kJo + ".dat", "D:\\" + kJo},
+        {"D:\\" + kJo, "D:\\"},  // the trail byte ends no folder
+        {"run1.dat", ""},
+        {"D:run1.dat", ""},
+        {"D:\\data\\", ""},
+        {"", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("quantity '" + c.quantity + "', wavelength '" + c.wavelength + "'");
-        const ConversionJob job{c.source, c.quantity, c.wavelength, "0", "0"};
-        const FieldClashes clashes = FindFieldClashes(job, "D:\\d", IsCp936LeadByte);
-        EXPECT_EQ(clashes.quantityIsWavelength, c.clashes.quantityIsWavelength);
-        EXPECT_EQ(clashes.quantityIsSource, c.clashes.quantityIsSource);
-        EXPECT_EQ(clashes.wavelengthIsSource, c.clashes.wavelengthIsSource);
-        EXPECT_EQ(clashes.Any(), !c.notice.empty());
-        EXPECT_EQ(ClashNotice(clashes, job), c.notice);
-    }
+    for (const Case& c : cases) EXPECT_EQ(SourceFolder(c.source, IsCp936LeadByte), c.folder) << c.source;
 }
 
-TEST(ReplaceQuestion, NamesEachExistingFile) {
-    // "文本文件已存在! 是否替换以下文本文件:\n"
-    const std::string question =
-        "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda! \xca\xc7\xb7\xf1\xcc\xe6\xbb\xbb\xd2\xd4\xcf\xc2"
-        "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
-    EXPECT_EQ(ReplaceQuestion({"D:\\o\\run1wl.txt"}), question + "D:\\o\\run1wl.txt");
-    EXPECT_EQ(ReplaceQuestion({"D:\\o\\run1pv.txt", "D:\\o\\run1wl.txt"}),
-              question + "D:\\o\\run1pv.txt\nD:\\o\\run1wl.txt");
+TEST(NamesDevice, KnowsTheNamesKeptForDevices) {
+    struct Case {
+        std::string path;
+        bool device;
+    };
+    const std::vector<Case> cases = {
+        {"CON", true},
+        {"con", true},
+        {"D:\\out\\nul.txt", true},
+        {"D:/x/Com1.dat", true},
+        {"lpt9", true},
+        {"AUX .dat", true},
+        {"D:CON", true},
+        {"\\\\.\\pipe\\x", true},
+        {"\\\\.\\CON", true},
+        {"CONOUT$", true},
+        {"com0", false},
+        {"COM10", false},
+        {"CONSOLE", false},
+        {"D:\\con\\run1.dat", false},
+        {"\\\\.\\D:\\con.dat", true},
+        {"\\\\.\\D:\\run1.dat", false},
+        {"\\\\.\\UNC\\srv\\share\\a", false},
+        {"\\\\?\\D:\\con", false},
+        {"D:\\data\\run1.dat", false},
+        {"", false},
+        {"D:\\" + kJo + "CON", false},  // the name is 乗CON
+    };
+    for (const Case& c : cases) EXPECT_EQ(NamesDevice(c.path, IsCp936LeadByte), c.device) << c.path;
 }
 
 }  // namespace

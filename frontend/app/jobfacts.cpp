@@ -1,0 +1,107 @@
+#include "jobfacts.hpp"
+
+#include <string>
+#include <vector>
+
+#include "ansicodepage.hpp"
+#include "files.hpp"
+#include "pathnames.hpp"
+
+namespace tessaro {
+
+namespace {
+
+using platform::FilePath;
+using platform::OpenFile;
+
+// Numbers the files that looks have found: one number for one file under
+// two names.
+class FileNumbers {
+public:
+    std::optional<int> Of(const OpenFile& file) {
+        const std::optional<platform::FileFacts> facts = file.Facts();
+        if (!facts) return std::nullopt;
+        for (std::size_t i = 0; i < m_seen.size(); ++i)
+            if (platform::SameFile(m_seen[i], *facts)) return static_cast<int>(i);
+        m_seen.push_back(*facts);
+        return static_cast<int>(m_seen.size() - 1);
+    }
+
+private:
+    std::vector<platform::FileFacts> m_seen;
+};
+
+PathFound FoundAt(const FilePath& path) {
+    switch (platform::WhatIsAt(path)) {
+    case platform::PathFinds::File:
+        return PathFound::File;
+    case platform::PathFinds::Folder:
+        return PathFound::Folder;
+    case platform::PathFinds::Nothing:
+        break;
+    }
+    return PathFound::Nothing;
+}
+
+// A device is never opened: a pipe's server would take the look for a
+// client, and Wine opens no console name for a program without a console.
+bool MayOpen(const std::string& text) { return !text.empty() && !NamesDevice(text, platform::IsAnsiLeadByte); }
+
+SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
+    SourceFacts facts;
+    const bool mayOpen = MayOpen(text);
+    const FilePath path(text);
+    facts.found = FoundAt(path);
+    if (!mayOpen) return facts;
+    const OpenFile file = OpenFile::ToLook(path);
+    facts.fileNumber = numbers.Of(file);
+    if (!file.Valid()) {
+        facts.open = file.FoundNothing() ? OpenAnswer::NotFound : OpenAnswer::Refused;
+    } else if (!file.OnDisk()) {
+        facts.open = OpenAnswer::NotOnDisk;
+    } else {
+        facts.open = OpenAnswer::OnDisk;
+        facts.size = file.Size();
+        facts.header = RecordingHeader(file.ReadAt(0, kRecordingHeaderSize));
+    }
+    return facts;
+}
+
+OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
+    OutputFacts facts;
+    const bool mayOpen = MayOpen(text);
+    const FilePath path(text);
+    facts.found = FoundAt(path);
+    facts.readOnly = platform::IsReadOnlyFile(path);
+    if (mayOpen) facts.fileNumber = numbers.Of(OpenFile::ToLook(path));
+    const FilePath folder = path.Parent();
+    if (folder.Valid() && platform::WhatIsAt(folder) != platform::PathFinds::Folder)
+        facts.missingFolder = folder.Shown();
+    return facts;
+}
+
+}  // namespace
+
+JobFacts GatherJobFacts(const ConversionJob& job) {
+    JobFacts facts;
+    facts.currentFolder = platform::CurrentFolder();
+    FileNumbers numbers;
+    facts.source = LookAtSource(job.sourceFile, numbers);
+    for (OutputKind output : kOutputKinds)
+        facts.Output(output) = LookAtOutput(std::string(TextFileOf(job, output)), numbers);
+    return facts;
+}
+
+WriteAnswer LookWhetherWritable(std::string_view textFile) {
+    switch (platform::ProbeWrite(FilePath(std::string(textFile)))) {
+    case platform::WriteProbe::Writable:
+        return WriteAnswer::Writable;
+    case platform::WriteProbe::InUse:
+        return WriteAnswer::InUse;
+    case platform::WriteProbe::Denied:
+        break;
+    }
+    return WriteAnswer::Denied;
+}
+
+}  // namespace tessaro

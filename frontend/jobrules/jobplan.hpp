@@ -1,0 +1,40 @@
+// What the start gate hands the runner: the recordings of a job as the gate
+// left them, each with its two text files. Free of any window system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jobrules.hpp"
+
+namespace tessaro {
+
+// One text file of one recording as the gate left it.
+struct OutputPlan {
+    std::string path;            // exactly the name the converter is given
+    bool replaces = false;       // an earlier file there that the user agreed to replace
+    bool createdByGate = false;  // created empty by the gate to compare identities
+};
+
+// One recording to convert.
+struct RecordingPlan {
+    ConversionJob job;                   // its five texts, as one recording's job has them
+    std::uint64_t recordsToConvert = 0;  // records of the range when the gate looked
+    int channels = 0;
+    OutputPlan quantity, wavelength;
+};
+
+// A recording that will not be converted, and why (in the words of the notices).
+struct RecordingLeftOut {
+    std::string sourceFile;
+    std::string reason;
+};
+
+struct JobPlan {
+    std::vector<RecordingPlan> recordings;  // in the order they are converted
+    std::vector<RecordingLeftOut> leftOut;  // refused or skipped before the start
+    bool several = false;                   // the data file field named several recordings
+};
+
+}  // namespace tessaro

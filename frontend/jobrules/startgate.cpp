@@ -1,0 +1,208 @@
+#include "startgate.hpp"
+
+#include <algorithm>
+
+#include "pathnames.hpp"
+#include "progress.hpp"
+#include "usertexts.hpp"
+
+namespace tessaro {
+
+using namespace texts;
+
+namespace {
+
+// Two paths opened as files on disk that the system shows to be one file.
+bool OneExistingFile(const PathFacts& a, const PathFacts& b) {
+    return a.fileNumber && b.fileNumber && *a.fileNumber == *b.fileNumber;
+}
+
+// Both converters read the data file at once: it must be a file on disk.
+SourceProblem SourceProblemOf(std::string_view source, const SourceFacts& facts, LeadBytePredicate isLead) {
+    if (source.empty()) return SourceProblem::Empty;
+    // Known by its name, it is not opened: a pipe's server would take the
+    // look for a client, and Wine opens no console name for a program
+    // without a console.
+    if (NamesDevice(source, isLead)) return SourceProblem::NotOnDisk;
+    if (facts.found == PathFound::Folder) return SourceProblem::Folder;
+    // What the name does not tell: a Unix pipe, a file that cannot be read.
+    switch (facts.open) {
+    case OpenAnswer::OnDisk:
+        return SourceProblem::None;
+    case OpenAnswer::NotOnDisk:
+        return SourceProblem::NotOnDisk;
+    case OpenAnswer::NotFound:
+        return SourceProblem::Missing;
+    case OpenAnswer::Refused:
+        break;
+    }
+    return SourceProblem::Unreadable;
+}
+
+// One question for the missing folders of both text files, each folder once.
+GateCreateFolders MissingFolders(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {
+    GateCreateFolders create;
+    for (OutputKind output : kOutputKinds) {
+        const std::optional<std::string>& folder = facts.Output(output).missingFolder;
+        if (!folder) continue;
+        const auto sameFolder = [&](const std::string& other) { return NameSameFile(*folder, other, "", isLead); };
+        if (std::any_of(create.folders.begin(), create.folders.end(), sameFolder)) continue;
+        create.folders.push_back(*folder);
+        create.textFiles.emplace_back(TextFileOf(job, output));
+    }
+    if (!create.folders.empty()) create.question = CreateFoldersQuestion(create.folders);
+    return create;
+}
+
+// The refusal of a text file that a converter could not write, if any.
+std::optional<OutputProblem> WriteProblemOf(const OutputFacts& facts) {
+    // The system refuses to write such a file; Wine lets its root user.
+    if (facts.readOnly) return OutputProblem::ReadOnly;
+    if (!facts.write) return std::nullopt;
+    switch (*facts.write) {
+    case WriteAnswer::Writable:
+        return OutputProblem::None;
+    case WriteAnswer::Denied:
+        return OutputProblem::ReadOnly;
+    case WriteAnswer::InUse:
+        break;
+    }
+    return OutputProblem::InUse;
+}
+
+JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
+    RecordingPlan recording;
+    recording.job = job;
+    const SourceFacts& source = facts.source;
+    if (source.header && source.header->IsRecording()) recording.channels = source.header->Channels();
+    recording.recordsToConvert =
+        RecordsToConvert(source.size, source.header, ReadLineNumber(job.startLine), ReadLineNumber(job.lineCount))
+            .value_or(0);
+    const auto outputPlan = [&](OutputKind output) {
+        OutputPlan plan;
+        plan.path = std::string(TextFileOf(job, output));
+        plan.replaces = facts.replaceAgreed && facts.Output(output).found == PathFound::File;
+        return plan;
+    };
+    recording.quantity = outputPlan(OutputKind::Quantity);
+    recording.wavelength = outputPlan(OutputKind::Wavelength);
+    JobPlan plan;
+    plan.recordings.push_back(std::move(recording));
+    return plan;
+}
+
+}  // namespace
+
+GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {
+    const PathFacts& quantity = facts.Output(OutputKind::Quantity);
+    const PathFacts& wavelength = facts.Output(OutputKind::Wavelength);
+    FieldClashes clashes = FindFieldClashes(job, facts.currentFolder, isLead);
+    clashes.quantityIsWavelength |= OneExistingFile(quantity, wavelength);
+    clashes.quantityIsSource |= OneExistingFile(quantity, facts.source);
+    clashes.wavelengthIsSource |= OneExistingFile(wavelength, facts.source);
+    if (clashes.Any()) return GateRefusal{ClashNotice(clashes, job)};
+
+    const SourceProblem source = SourceProblemOf(job.sourceFile, facts.source, isLead);
+    if (source != SourceProblem::None) return GateRefusal{SourceRefusal(source, job.sourceFile)};
+
+    for (OutputKind output : kOutputKinds) {
+        const std::string_view file = TextFileOf(job, output);
+        if (file.empty()) return GateRefusal{OutputRefusal(output, OutputProblem::Empty, file)};
+        if (facts.Output(output).found == PathFound::Folder)
+            return GateRefusal{OutputRefusal(output, OutputProblem::Folder, file)};
+    }
+
+    if (GateCreateFolders create = MissingFolders(job, facts, isLead); !create.folders.empty()) return create;
+
+    for (OutputKind output : kOutputKinds) {
+        const std::optional<OutputProblem> problem = WriteProblemOf(facts.Output(output));
+        if (!problem) return GateProbeWrite{output, std::string(TextFileOf(job, output))};
+        if (*problem != OutputProblem::None)
+            return GateRefusal{OutputRefusal(output, *problem, TextFileOf(job, output))};
+    }
+
+    std::vector<std::string> existing;
+    for (OutputKind output : kOutputKinds)
+        if (facts.Output(output).found == PathFound::File) existing.emplace_back(TextFileOf(job, output));
+    if (!existing.empty() && !facts.replaceAgreed) return GateReplaceFiles{ReplaceQuestion(existing)};
+    return GateStart{PlanOf(job, facts)};
+}
+
+std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile) {
+    switch (problem) {
+    case SourceProblem::None:
+        return {};
+    case SourceProblem::Empty:
+        return Joined({kNotStartedJob.cp936, kSourceNotChosen.cp936});
+    case SourceProblem::Missing:
+        return Joined({kNotStartedJob.cp936, kSourceMissing.cp936, sourceFile});
+    case SourceProblem::Unreadable:
+        return Joined({kNotStartedJob.cp936, kSourceUnreadable.cp936, sourceFile});
+    case SourceProblem::Folder:
+        return Joined({kNotStartedJob.cp936, kSourceIsFolder.cp936, sourceFile});
+    case SourceProblem::NotOnDisk:
+        return Joined({kNotStartedJob.cp936, kSourceNotOnDisk.cp936, sourceFile});
+    }
+    return {};
+}
+
+std::string OutputRefusal(OutputKind output, OutputProblem problem, std::string_view file) {
+    const std::string_view label = output == OutputKind::Wavelength ? kWavelengthLabel.cp936 : kQuantityLabel.cp936;
+    switch (problem) {
+    case OutputProblem::None:
+        return {};
+    case OutputProblem::Empty:
+        return Joined({kNotStartedJob.cp936, kNotFilled.cp936, label});
+    case OutputProblem::Folder:
+        return Joined({kNotStartedJob.cp936, label, kIsFolder.cp936, file});
+    case OutputProblem::ReadOnly:
+        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kReadOnly.cp936, file});
+    case OutputProblem::InUse:
+        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kInUse.cp936, file});
+    }
+    return {};
+}
+
+std::string FolderNotCreatedNotice(std::string_view folder) {
+    return Joined({kNotStartedJob.cp936, kFolderNotCreated.cp936, folder});
+}
+
+std::string CreateFoldersQuestion(const std::vector<std::string>& folders) {
+    return WithLines(kCreateFoldersQuestion.cp936, folders);
+}
+
+FieldClashes FindFieldClashes(const ConversionJob& job, std::string_view currentFolder, LeadBytePredicate isLead) {
+    FieldClashes clashes;
+    clashes.quantityIsWavelength = NameSameFile(job.quantityFile, job.wavelengthFile, currentFolder, isLead);
+    clashes.quantityIsSource = NameSameFile(job.quantityFile, job.sourceFile, currentFolder, isLead);
+    clashes.wavelengthIsSource = NameSameFile(job.wavelengthFile, job.sourceFile, currentFolder, isLead);
+    return clashes;
+}
+
+std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
+    std::string fields;
+    std::string_view file;
+    if (clashes.quantityIsWavelength && clashes.quantityIsSource) {
+        fields =
+            Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
+        file = job.quantityFile;
+    } else if (clashes.quantityIsWavelength) {
+        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kWavelengthLabel.cp936});
+        file = job.quantityFile;
+    } else if (clashes.quantityIsSource) {
+        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
+        file = job.quantityFile;
+    } else if (clashes.wavelengthIsSource) {
+        fields = Joined({kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
+        file = job.wavelengthFile;
+    } else {
+        return {};
+    }
+    return Joined({kNotStartedJob.cp936, fields, kSameFile.cp936, file});
+}
+
+std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
+    return WithLines(kReplaceQuestion.cp936, existingFiles);
+}
+
+}  // namespace tessaro

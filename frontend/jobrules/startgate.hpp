@@ -1,0 +1,137 @@
+// The checks before a job starts, free of any window system. The app
+// gathers facts about each path of the job; NextGateStep takes the job and
+// those facts and says what comes next: the first refusal, a question, a
+// look it still needs, or the start with the job's plan. The app shows the
+// refusal or asks the question, acts on the answer, and asks again.
+//
+// Texts are byte strings in the ANSI code page; the caller says which bytes
+// lead a double-byte character. Messages are in code page 936.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ansichars.hpp"
+#include "jobplan.hpp"
+#include "jobrules.hpp"
+#include "recording.hpp"
+
+namespace tessaro {
+
+// What the system finds at a path.
+enum class PathFound { Nothing, File, Folder };
+
+// How opening a path to read it went.
+enum class OpenAnswer { OnDisk, NotOnDisk, NotFound, Refused };
+
+// Whether a converter could write a text file.
+enum class WriteAnswer { Writable, Denied, InUse };
+
+// What the app found at one path of the job. A path whose text is empty or
+// names a device is never opened.
+struct PathFacts {
+    PathFound found = PathFound::Nothing;
+    // Existing files on disk that the system shows to be one file (a hard
+    // link, a short 8.3 name, another drive onto the same folder) share a
+    // number; none for a path that was not opened as a file on disk.
+    std::optional<int> fileNumber;
+};
+
+struct SourceFacts : PathFacts {
+    OpenAnswer open = OpenAnswer::NotFound;
+    std::optional<std::uint64_t> size;      // of a file on disk
+    std::optional<RecordingHeader> header;  // its first bytes, of a file on disk
+};
+
+struct OutputFacts : PathFacts {
+    bool readOnly = false;  // a file with the read-only attribute
+    // The folder that would hold the file when no folder is there, as the
+    // user is shown it (made full).
+    std::optional<std::string> missingFolder;
+    // Learnt only when the rule asks: the look may create the file for a moment.
+    std::optional<WriteAnswer> write;
+};
+
+// The two text files in this order, and the facts in the same order.
+inline constexpr std::array<OutputKind, 2> kOutputKinds = {OutputKind::Quantity, OutputKind::Wavelength};
+
+struct JobFacts {
+    std::string currentFolder;  // a full path, which relative paths are taken from
+    SourceFacts source;
+    std::array<OutputFacts, 2> outputs;  // as kOutputKinds
+    bool replaceAgreed = false;          // Yes to the question before existing files are replaced
+
+    OutputFacts& Output(OutputKind output) { return outputs[output == OutputKind::Wavelength ? 1 : 0]; }
+    const OutputFacts& Output(OutputKind output) const { return outputs[output == OutputKind::Wavelength ? 1 : 0]; }
+};
+
+// The job does not start; the notice says why.
+struct GateRefusal {
+    std::string notice;
+};
+// Yes/No: Yes creates the folders, then the gate asks again; No ends the job.
+struct GateCreateFolders {
+    std::string question;
+    std::vector<std::string> folders;    // as shown, each once
+    std::vector<std::string> textFiles;  // whose folder each one is, as the job names them
+};
+// Yes/No: Yes sets replaceAgreed, then the gate asks again; No ends the job.
+struct GateReplaceFiles {
+    std::string question;
+};
+// The rule needs the write answer of this text file.
+struct GateProbeWrite {
+    OutputKind output;
+    std::string textFile;  // as the job names it
+};
+struct GateStart {
+    JobPlan plan;
+};
+using GateStep = std::variant<GateRefusal, GateCreateFolders, GateReplaceFiles, GateProbeWrite, GateStart>;
+
+// In this order: refuses a job whose fields name one file (by their text,
+// and by the identity of files that exist), a data file that is missing, no
+// file on disk or cannot be read, and a text file that is not named or is a
+// folder; offers to create the folders of the text files that are missing;
+// refuses a text file that cannot be written; asks before text files that
+// already exist are replaced.
+GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead);
+
+// Which fields of a job name the same file. Sameness is transitive, so
+// either no pair, one pair, or all three clash.
+struct FieldClashes {
+    bool quantityIsWavelength = false;
+    bool quantityIsSource = false;
+    bool wavelengthIsSource = false;
+
+    bool Any() const { return quantityIsWavelength || quantityIsSource || wavelengthIsSource; }
+};
+// By their texts alone.
+FieldClashes FindFieldClashes(const ConversionJob& job, std::string_view currentFolder, LeadBytePredicate isLead);
+
+// The notice that refuses the job: the dialog's labels of the fields that
+// clash, then the text of the first of them. Empty when nothing clashes.
+std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job);
+
+// The Yes/No question asked before anything starts, naming the output files
+// that already exist, one per line.
+std::string ReplaceQuestion(const std::vector<std::string>& existingFiles);
+
+enum class SourceProblem { None, Empty, Missing, Unreadable, Folder, NotOnDisk };
+enum class OutputProblem { None, Empty, Folder, ReadOnly, InUse };
+
+// The notices that refuse a job; each begins "转换未开始! " and names the
+// field, then the file.
+std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile);
+std::string OutputRefusal(OutputKind output, OutputProblem problem, std::string_view file);
+std::string FolderNotCreatedNotice(std::string_view folder);
+
+// The Yes/No question before missing folders are created, one per line.
+std::string CreateFoldersQuestion(const std::vector<std::string>& folders);
+
+}  // namespace tessaro

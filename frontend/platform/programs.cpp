@@ -1,0 +1,130 @@
+#include "programs.hpp"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr UINT kStoppedStatus = ERROR_PROCESS_ABORTED;  // no converter ends with it
+
+std::string SystemFolder() {
+    char system[MAX_PATH] = {};
+    const UINT length = ::GetSystemDirectoryA(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::string(system, length);
+}
+
+bool IsNonClientMouseMessage(UINT message) {
+    return (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_NCMOUSEHOVER ||
+           message == WM_NCMOUSELEAVE;
+}
+
+bool IsMouseMessage(UINT message) {
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSEHOVER ||
+           message == WM_MOUSELEAVE || IsNonClientMouseMessage(message);
+}
+
+// Input to the dialog that still gets through while the programs run;
+// Escape is taken by the wait itself.
+bool PassesWhileRunning(const MSG& message, HWND dialog) {
+    if (IsNonClientMouseMessage(message.message)) return message.hwnd == dialog;
+    if (IsMouseMessage(message.message)) return message.hwnd == ::GetDlgItem(dialog, IDCANCEL);
+    if (message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP) return message.wParam == VK_F4;
+    return message.message < WM_KEYFIRST || message.message > WM_KEYLAST;
+}
+
+}  // namespace
+
+StartedProgram::~StartedProgram() {
+    if (m_process) ::CloseHandle(m_process);
+}
+
+StartedProgram::StartedProgram(StartedProgram&& other) noexcept
+    : m_process(std::exchange(other.m_process, nullptr)), m_stopRequested(other.m_stopRequested) {}
+
+StartedProgram& StartedProgram::operator=(StartedProgram&& other) noexcept {
+    std::swap(m_process, other.m_process);
+    std::swap(m_stopRequested, other.m_stopRequested);
+    return *this;
+}
+
+bool StartedProgram::Running() const { return m_process && ::WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT; }
+
+void StartedProgram::Stop() {
+    if (Running() && ::TerminateProcess(m_process, kStoppedStatus)) m_stopRequested = true;
+}
+
+std::optional<unsigned long> StartedProgram::ExitStatus() const {
+    DWORD status = 0;
+    if (!m_process || !::GetExitCodeProcess(m_process, &status) || status == STILL_ACTIVE) return std::nullopt;
+    return status;
+}
+
+bool StartedProgram::Stopped() const { return m_stopRequested && ExitStatus() == kStoppedStatus; }
+
+StartedProgram StartHidden(HWND owner, const std::string& program, const std::string& arguments) {
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = owner;
+    info.lpVerb = "open";
+    info.lpFile = program.c_str();
+    info.lpParameters = arguments.c_str();
+    info.lpDirectory = nullptr;
+    info.nShow = SW_HIDE;
+    if (!::ShellExecuteExA(&info)) return {};
+    return StartedProgram(info.hProcess);
+}
+
+void OpenWithSystemProgram(const std::string& program, const std::string& arguments) {
+    const std::string folder = SystemFolder();
+    if (folder.empty()) return;
+    const std::string commandLine = "\"" + folder + "\\" + program + "\" " + arguments;
+    ::WinExec(commandLine.c_str(), SW_SHOW);
+}
+
+ProgramWait::ProgramWait(HWND dialog, std::function<void()> onEscape)
+    : m_dialog(dialog), m_onEscape(std::move(onEscape)), m_waitCursor(::LoadCursor(nullptr, IDC_WAIT)) {
+    ::SetCursor(m_waitCursor);
+}
+
+ProgramWait::~ProgramWait() {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    if (m_quitCode) ::PostQuitMessage(*m_quitCode);
+}
+
+bool ProgramWait::WaitOnce(const std::vector<const StartedProgram*>& programs, DWORD timeoutMs) {
+    std::vector<HANDLE> running;
+    for (const StartedProgram* program : programs)
+        if (program->Running()) running.push_back(program->Process());
+    if (running.empty()) return false;
+    const auto count = static_cast<DWORD>(running.size());
+    const DWORD woken =
+        ::MsgWaitForMultipleObjectsEx(count, running.data(), timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_FAILED) return false;
+    if (woken != WAIT_OBJECT_0 + count) return true;  // a program ended, or the time is up
+
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            m_quitCode = static_cast<int>(message.wParam);
+            continue;
+        }
+        if (message.hwnd == m_dialog || ::IsChild(m_dialog, message.hwnd)) {
+            // Over the dialog the wait cursor, also where a field would set its own.
+            if (IsMouseMessage(message.message)) ::SetCursor(m_waitCursor);
+            if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) m_onEscape();
+            if (!PassesWhileRunning(message, m_dialog)) continue;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    return true;
+}
+
+}  // namespace platform
