@@ -30,29 +30,6 @@ const UINT kTaskbarButtonCreated = platform::TaskbarButton::CreatedMessage();
 // Posted to itself at start-up: the dialog is up before the notice shows.
 constexpr UINT kTellIgnoredCommandLine = WM_APP + 1;
 
-// The path fields widen with the dialog, and the buttons keep to its
-// bottom right corner; the group box around the fields widens too.
-platform::Anchor AnchorOf(HWND control) {
-    switch (::GetDlgCtrlID(control)) {
-    case IDC_SOURCE_FILE:
-    case IDC_OUTPUT_DIR:
-    case IDC_PV_FILE:
-    case IDC_WL_FILE:
-        return platform::Anchor::Widens;
-    case IDOK:
-    case IDCANCEL:
-    case IDC_QUICK_LOOK:
-        return platform::Anchor::KeepsToCorner;
-    default:
-        break;
-    }
-    char windowClass[16] = {};
-    ::GetClassNameA(control, windowClass, sizeof windowClass);
-    const bool groupBox =
-        lstrcmpiA(windowClass, "Button") == 0 && (::GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
-    return groupBox ? platform::Anchor::Widens : platform::Anchor::Stays;
-}
-
 bool IsFolder(const std::string& path) {
     return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::Folder;
 }
@@ -90,8 +67,10 @@ BOOL CTessaroDlg::OnInitDialog() {
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
-    // Where the template put everything, before the dialog is minimised.
-    m_resizer.Capture(m_hWnd, AnchorOf);
+    // Where the template put everything, before the dialog is minimised: the
+    // path fields widen with the dialog, the buttons keep to its corner.
+    m_resizer.Capture(m_hWnd, {IDC_SOURCE_FILE, IDC_OUTPUT_DIR, IDC_PV_FILE, IDC_WL_FILE},
+                      {IDOK, IDCANCEL, IDC_QUICK_LOOK});
 
     // Files dropped onto the dialog, and the taskbar button's progress bar.
     ::DragAcceptFiles(m_hWnd, TRUE);

@@ -1,8 +1,23 @@
 #include "dialogresize.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
-void DialogResizer::Capture(HWND dialog, const std::function<Anchor(HWND control)>& anchorOf) {
+namespace {
+
+bool IsGroupBox(HWND control) {
+    char windowClass[16] = {};
+    ::GetClassNameA(control, windowClass, sizeof windowClass);
+    return ::lstrcmpiA(windowClass, "Button") == 0 &&
+           (::GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+bool Holds(std::initializer_list<int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+void DialogResizer::Capture(HWND dialog, std::initializer_list<int> widened, std::initializer_list<int> cornered) {
     m_dialog = dialog;
     RECT client{}, window{};
     ::GetClientRect(dialog, &client);
@@ -14,7 +29,11 @@ void DialogResizer::Capture(HWND dialog, const std::function<Anchor(HWND control
         RECT rect{};
         ::GetWindowRect(child, &rect);
         ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-        m_controls.push_back({child, anchorOf(child), rect});
+        const int id = ::GetDlgCtrlID(child);
+        const Anchor anchor = Holds(widened, id) || IsGroupBox(child) ? Anchor::Widens
+                              : Holds(cornered, id)                   ? Anchor::KeepsToCorner
+                                                                      : Anchor::Stays;
+        m_controls.push_back({child, anchor, rect});
     }
 }
 

@@ -1,28 +1,28 @@
-// A resizable dialog's controls kept in place as it is resized: some widen
-// with it, some keep to its right and bottom edges, the rest stay; and the
-// dialog kept no smaller than its template made it.
+// A resizable dialog's controls kept in place as it is resized: the named
+// ones and the group boxes widen with it, the named buttons keep to its
+// bottom right corner, the rest stay; and the dialog is kept no smaller than
+// its template made it.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
-
-enum class Anchor { Stays, Widens, KeepsToCorner };
 
 class DialogResizer {
 public:
     // Takes the controls where the template put them, and the dialog's size
     // then; call it before the dialog is first minimised.
-    void Capture(HWND dialog, const std::function<Anchor(HWND control)>& anchorOf);
+    void Capture(HWND dialog, std::initializer_list<int> widened, std::initializer_list<int> cornered);
     // WM_SIZE: every control to its place for the new client area.
     void Resize();
     // WM_GETMINMAXINFO.
     void Limit(MINMAXINFO& limits) const;
 
 private:
+    enum class Anchor { Stays, Widens, KeepsToCorner };
     struct Placed {
         HWND control;
         Anchor anchor;
