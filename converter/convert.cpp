@@ -1,8 +1,8 @@
 #include "convert.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 
 #ifndef _WIN32
@@ -10,9 +10,10 @@
 #endif
 
 #include "datafile.hpp"
-#include "pages.hpp"
-#include "recordline.hpp"
+#include "messages.hpp"
+#include "recordloop.hpp"
 #include "recordpipeline.hpp"
+#include "systemfile.hpp"
 
 namespace lambrec {
 
@@ -34,111 +35,27 @@ std::int32_t ReadLineNumber(const char* text) {
 
 namespace {
 
-constexpr std::size_t kReadChunk = std::size_t(1) << 20;
-
-// The read buffer of the records. Every byte's address agrees with its
-// offset in the file modulo kPage: the copy out of the page cache is
-// several times slower when they disagree (the header is 2412 bytes).
-class RecordBuffer {
-public:
-    explicit RecordBuffer(std::uint64_t offset)
-        : storage_(NewPages<unsigned char>(kPage + kReadChunk)),
-          base_(storage_.get()),
-          limit_(base_ + kPage + kReadChunk),
-          begin_(base_ + offset % kPage),
-          end_(begin_),
-          offset_(offset) {}
-
-    const unsigned char* Begin() const { return begin_; }
-    std::size_t Size() const { return static_cast<std::size_t>(end_ - begin_); }
-    void Consume(std::size_t n) { begin_ += n; }
-
-    // Where the next read goes and how much it may bring. Near the end, what
-    // is left (less than a record) moves down to the front.
-    unsigned char* Room(std::size_t& n) {
-        if (static_cast<std::size_t>(limit_ - end_) < kPage) {
-            const std::size_t left = Size();
-            unsigned char* to = base_ + (offset_ - left) % kPage;
-            std::memmove(to, begin_, left);
-            begin_ = to;
-            end_ = to + left;
-        }
-        n = static_cast<std::size_t>(limit_ - end_);
-        return end_;
-    }
-    void Filled(std::size_t n) {
-        end_ += n;
-        offset_ += n;
-    }
-
-private:
-    PageBuffer<unsigned char> storage_;
-    unsigned char* const base_;
-    unsigned char* const limit_;
-    unsigned char* begin_;  // the first byte not yet converted
-    unsigned char* end_;
-    std::uint64_t offset_;  // file offset of end_
-};
-
-}  // namespace
-
-RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink) {
-    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
-    const auto perReserve = static_cast<std::int64_t>(RecordLinesPerReserve(channels));
-    RecordBuffer buffer(kHeaderSize);
-    std::int64_t skip = std::max<std::int32_t>(range.skip, 0);
-    std::int64_t allowed = range.count > 0 ? range.count : INT64_MAX;
-    std::int64_t lines = 0;
-    while (allowed > 0) {
-        std::size_t room = 0;
-        unsigned char* to = buffer.Room(room);
-        const std::ptrdiff_t got = data.ReadSome(to, room);
-        if (got < 0) {
-            sink.Flush();
-            return {sink.Failed() ? RecordLoopEnd::kWriteFailed : RecordLoopEnd::kReadFailed, lines};
-        }
-        if (got == 0) break;
-        buffer.Filled(static_cast<std::size_t>(got));
-
-        const std::int64_t whole = static_cast<std::int64_t>(buffer.Size() / size);  // a piece waits for its rest
-        const std::int64_t skipped = std::min(whole, skip);
-        const std::int64_t n = std::min(whole - skipped, allowed);
-        skip -= skipped;
-        allowed -= n;
-        const unsigned char* r = buffer.Begin() + static_cast<std::size_t>(skipped) * size;
-        for (std::int64_t left = n; left > 0;) {
-            const std::size_t batch = static_cast<std::size_t>(std::min<std::int64_t>(left, perReserve));
-            const std::size_t lineRoom = RecordLinesRoom(batch, channels);
-            sink.Commit(WriteRecordLines(sink.Reserve(lineRoom), lineRoom, r, batch, channels, valueOffset));
-            r += batch * size;
-            left -= static_cast<std::int64_t>(batch);
-        }
-        buffer.Consume(static_cast<std::size_t>(skipped + n) * size);
-        lines += n;
-        if (sink.Failed()) return {RecordLoopEnd::kWriteFailed, lines};
-        // A short read is a pipe or the end: let a reader see what has come.
-        if (static_cast<std::size_t>(got) < room && !sink.Flush()) return {RecordLoopEnd::kWriteFailed, lines};
-    }
-    return {RecordLoopEnd::kDone, lines};
-}
-
-namespace {
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-int OpenFiles(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
-              DataFileReader& data, File& text, bool& textRegular) {
-    if (!data.Open(dataPath)) return messages.CannotRead();
+struct OpenFiles {
+    DataFileReader data;
+    File text;
+    bool textRegular = false;
+};
+
+int Open(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
+         OpenFiles& files) {
+    if (!files.data.Open(dataPath)) return messages.CannotRead();
     TextFile opened;
-    if (const TextFileOpen result = OpenTextFile(textPath, data, standardOutput, opened);
+    if (const TextFileOpen result = OpenTextFile(textPath, files.data, standardOutput, opened);
         result != TextFileOpen::Opened)
         return messages.CannotWrite(result);
-    text.reset(opened.stream);
-    textRegular = opened.regular;
-    std::setvbuf(text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
+    files.text.reset(opened.stream);
+    files.textRegular = opened.regular;
+    std::setvbuf(files.text.get(), nullptr, _IONBF, 0);  // writes come whole from the sink
     return kSuccess;
 }
 
@@ -187,29 +104,15 @@ HeaderFound ConvertHeader(ByteSource& data, const ConverterProgram& program, boo
     return {kSuccess, header.ChannelCount()};
 }
 
-}  // namespace
-
-int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
-    if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
-    const Messages messages(standardOutput, argv[1], argv[2]);
-    const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
-
-#ifndef _WIN32
-    // A text file that is a pipe whose reader has gone is a write failure to
-    // report, not a silent end by signal.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    DataFileReader data;
-    File text;
-    bool textRegular = false;
-    if (const int status = OpenFiles(argv[1], argv[2], messages, standardOutput, data, text, textRegular);
-        status != kSuccess)
-        return status;
-
-    TextSink sink(text.get());
-    if (textRegular) sink.ReserveAhead();
+// The steps once the command line is read. Memory that cannot be had throws.
+int Convert(const char* const* argv, const ConverterProgram& program, RecordRange range, const Messages& messages,
+            std::FILE* standardOutput, OpenFiles& files) {
+    if (const int status = Open(argv[1], argv[2], messages, standardOutput, files); status != kSuccess) return status;
+    DataFileReader& data = files.data;
+    TextSink sink(files.text.get());
+    if (files.textRegular) sink.ReserveAhead();
     // Someone may be reading a pipe as it comes: show the header block at once.
-    const bool streaming = !textRegular || !data.IsRegular();
+    const bool streaming = !files.textRegular || !data.IsRegular();
     const HeaderFound header = ConvertHeader(data, program, streaming, messages, sink);
     if (header.status != kSuccess) return header.status;
     const bool hasRecords = header.channels && *header.channels >= 0;
@@ -217,7 +120,8 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     RecordLoopResult records{RecordLoopEnd::kDone, 0};
     if (hasRecords) {
         // A file on disk is there to be read ahead; a pipe or device is
-        // converted as its records arrive.
+        // converted as its records arrive, as is a file on disk where memory
+        // is too short for even one worker.
         std::optional<RecordLoopResult> threaded;
         if (data.IsRegular()) {
             threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset, range,
@@ -227,11 +131,38 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
         if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }
-    if (!Finish(sink, text)) return messages.WriteFailed();
+    if (!Finish(sink, files.text)) return messages.WriteFailed();
     if (header.channels && !hasRecords) return messages.NegativeChannelCount(*header.channels);
     messages.Summary(program.summaryTitle, records.lines,
                      hasRecords ? records.lines * RecordSize(*header.channels) : 0);
     return kSuccess;
+}
+
+}  // namespace
+
+int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
+    // Before any file is opened, so that none takes a standard stream's number.
+    OpenMissingStandardStreams();
+    if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
+    const Messages messages(standardOutput, argv[1], argv[2]);
+    const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
+
+#ifndef _WIN32
+    // A text file that is a pipe whose reader has gone, or that reaches the
+    // file-size limit, is a write failure to report, not a silent end by
+    // signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    OpenFiles files;
+    try {
+        return Convert(argv, program, range, messages, standardOutput, files);
+    } catch (const std::bad_alloc&) {
+        // The text so far stays, at its true length, with nothing reserved
+        // past it (the sink, where there was one, has cut it already).
+        if (files.text && files.textRegular) CutToWritten(files.text.get());
+        return messages.OutOfMemory();
+    }
 }
 
 }  // namespace lambrec

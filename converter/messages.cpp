@@ -72,4 +72,9 @@ int Messages::ReadFailed() const {
     return kReadFailed;
 }
 
+int Messages::OutOfMemory() const {
+    std::fprintf(out_, "Not enough memory to convert '%s'.\n", dataPath_);
+    return kOutOfMemory;
+}
+
 }  // namespace lambrec

@@ -19,6 +19,7 @@ enum ExitStatus : int {
     kVersionError = 5,
     kWriteFailed = 6,
     kReadFailed = 7,
+    kOutOfMemory = 8,
 };
 
 // The command line is wrong: no file is named yet.
@@ -41,6 +42,7 @@ public:
     int NegativeChannelCount(int count) const;
     int WriteFailed() const;
     int ReadFailed() const;
+    int OutOfMemory() const;
 
 private:
     std::FILE* out_;

@@ -1,10 +1,10 @@
 #include "recordline.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <immintrin.h>
@@ -361,12 +361,20 @@ inline char* PutColumnText(char* p, const Column& c, int k) {
 
 #endif
 
-std::vector<RecordLineWriter> FindWriters() {
-    std::vector<RecordLineWriter> writers{{"scalar", WriteScalar}};
+// Without allocating: a worker thread may be the first to ask, and memory
+// may be short.
+struct Writers {
+    std::array<RecordLineWriter, 3> all;
+    std::size_t count = 0;
+};
+
+Writers FindWriters() {
+    Writers writers;
+    writers.all[writers.count++] = {"scalar", WriteScalar};
 #if defined(__i386__) || defined(__x86_64__)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("sse2")) writers.push_back({"sse2", WriteSse2});
-    if (__builtin_cpu_supports("avx2")) writers.push_back({"avx2", WriteAvx2});
+    if (__builtin_cpu_supports("sse2")) writers.all[writers.count++] = {"sse2", WriteSse2};
+    if (__builtin_cpu_supports("avx2")) writers.all[writers.count++] = {"avx2", WriteAvx2};
 #endif
     return writers;
 }
@@ -374,8 +382,8 @@ std::vector<RecordLineWriter> FindWriters() {
 }  // namespace
 
 std::span<const RecordLineWriter> RecordLineWriters() {
-    static const std::vector<RecordLineWriter> writers = FindWriters();
-    return writers;
+    static const Writers writers = FindWriters();
+    return {writers.all.data(), writers.count};
 }
 
 char* WriteRecordLines(char* p, [[maybe_unused]] std::size_t room, const unsigned char* records, std::size_t count,

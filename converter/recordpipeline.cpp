@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <new>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "pages.hpp"
 #include "recordline.hpp"
+#include "recordloop.hpp"
 #include "systemfile.hpp"
 #include "textwriter.hpp"
 
@@ -51,21 +53,22 @@ public:
           size_(static_cast<std::size_t>(RecordSize(channels))),
           perBlock_(static_cast<std::int64_t>(
               std::max<std::size_t>(1, std::min(kBlock / size_, kBlockText / RecordLineLength(channels))))),
-          workers_(std::max(1, workers)),
-          slots_(static_cast<std::size_t>(workers_) + 2) {
+          textRoom_(RecordLinesRoom(static_cast<std::size_t>(perBlock_), channels)) {
         startRecord_ = nextRecord_ = std::max<std::int32_t>(range.skip, 0);
         endRecord_ = range.count > 0 ? nextRecord_ + range.count : INT64_MAX;
-        textRoom_ = RecordLinesRoom(static_cast<std::size_t>(perBlock_), channels);
-        for (Slot& s : slots_) s.text = NewPages<char>(textRoom_);
+        GetBuffers(std::max(1, workers));
     }
 
-    // None when not one worker could be started.
+    // None when not one worker could have its memory or be started.
     std::optional<RecordLoopResult> Run(TextSink& sink) {
         std::vector<std::thread> threads;
         try {
-            for (int i = 0; i < workers_; ++i) threads.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            // As many workers as the system allows.
+            threads.reserve(reads_.size());
+            for (PageBuffer<unsigned char>& read : reads_)
+                threads.emplace_back([this, buffer = read.get()] { Work(buffer); });
+        } catch (const std::exception&) {
+            // As many workers as the system and memory allow: a thread that
+            // cannot be had throws std::system_error or std::bad_alloc.
         }
         if (threads.empty()) return std::nullopt;
         const RecordLoopResult result = Write(sink);
@@ -83,8 +86,30 @@ private:
         return recordsOffset_ + static_cast<std::uint64_t>(record) * size_;
     }
 
-    void Work() {
-        PageBuffer<unsigned char> read = NewPages<unsigned char>(2 * kPage + kBlock);
+    // Every buffer is had before any thread starts, so that a worker never
+    // allocates: for each worker its read buffer and one block's text, and
+    // the text of two blocks more, for as many workers as memory allows.
+    void GetBuffers(int workers) {
+        try {
+            reads_.reserve(static_cast<std::size_t>(workers));
+            slots_.reserve(static_cast<std::size_t>(workers) + 2);
+            for (int i = 0; i < 2; ++i) AddSlot();
+            while (reads_.size() < static_cast<std::size_t>(workers)) {
+                PageBuffer<unsigned char> read = NewPages<unsigned char>(2 * kPage + kBlock);
+                AddSlot();
+                reads_.push_back(std::move(read));
+            }
+        } catch (const std::bad_alloc&) {
+            // Fewer workers, or none.
+        }
+    }
+
+    void AddSlot() {
+        PageBuffer<char> text = NewPages<char>(textRoom_);
+        slots_.emplace_back().text = std::move(text);
+    }
+
+    void Work(unsigned char* read) {
         for (;;) {
             Slot* s = Take();
             if (!s) return;
@@ -92,7 +117,7 @@ private:
             s->bytes = 0;
             s->failed = false;
             s->textLength = 0;
-            if (s->seq > stale_.load(std::memory_order_relaxed)) Fill(*s, read.get());
+            if (s->seq > stale_.load(std::memory_order_relaxed)) Fill(*s, read);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 s->state = Slot::kReady;
@@ -200,9 +225,9 @@ private:
     const int channels_, valueOffset_;
     const std::size_t size_;
     const std::int64_t perBlock_;
-    const int workers_;
+    const std::size_t textRoom_;
     std::vector<Slot> slots_;
-    std::size_t textRoom_ = 0;
+    std::vector<PageBuffer<unsigned char>> reads_;  // one per worker
     std::int64_t startRecord_ = 0;
 
     std::mutex mutex_;

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "convert.hpp"
+#include "recordloop.hpp"
 #include "systemfile.hpp"
+#include "textwriter.hpp"
 
 namespace lambrec {
 
@@ -18,7 +19,9 @@ int RecordWorkers();
 // Converts the records, record 0 at file offset `recordsOffset`, with
 // `workers` threads (1 or more). A data file that grows meanwhile is
 // followed until a read finds nothing new, as ConvertRecords follows it.
-// None, with nothing read or written, when no thread could be started.
+// None, with nothing read or written, when not one worker could have its
+// buffers or be started; with less memory or fewer threads than asked for,
+// fewer workers.
 std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
                                                          int channels, int valueOffset, RecordRange range,
                                                          TextSink& sink, int workers);

@@ -8,11 +8,13 @@
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 #else
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,18 +59,18 @@ std::wstring WidePath(const char* path) {
 
 bool IsDisk(HANDLE h) { return GetFileType(h) == FILE_TYPE_DISK; }
 
-struct FileIdentity {
+struct HandleIdentity {
     bool known = false;
     DWORD volume = 0;  // 0: not told
     unsigned long long index = 0;
     bool facts = false;  // the rest is told
     unsigned long long size = 0;
     DWORD links = 0;
-    long long written = 0, changed = 0;  // in units of 100 ns
+    long long created = 0, written = 0, changed = 0;  // in units of 100 ns
 };
 
-FileIdentity IdentityOf(HANDLE h) {
-    FileIdentity f;
+HandleIdentity IdentityOf(HANDLE h) {
+    HandleIdentity f;
     if (!IsDisk(h)) return f;
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileInformationByHandle(h, &info)) {
@@ -80,6 +82,7 @@ FileIdentity IdentityOf(HANDLE h) {
         FILE_BASIC_INFO basic;
         if (GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
             f.facts = true;
+            f.created = basic.CreationTime.QuadPart;
             f.written = basic.LastWriteTime.QuadPart;
             f.changed = basic.ChangeTime.QuadPart;
         }
@@ -96,16 +99,16 @@ FileIdentity IdentityOf(HANDLE h) {
     return f;
 }
 
-bool SameFacts(const FileIdentity& x, const FileIdentity& y) {
-    return x.facts && y.facts && x.size == y.size && x.links == y.links && x.written == y.written &&
-           x.changed == y.changed;
+bool SameFacts(const HandleIdentity& x, const HandleIdentity& y) {
+    return x.facts && y.facts && x.size == y.size && x.links == y.links && x.created == y.created &&
+           x.written == y.written && x.changed == y.changed;
 }
 
 // Wine tells one volume serial for a whole drive, whatever file system is
 // mounted where, and a different one for each drive that reaches one file:
 // so where the other facts are told they decide. `lenient`: a volume not
 // told is taken to be the same.
-bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false) {
+bool SameFile(const HandleIdentity& x, const HandleIdentity& y, bool lenient = false) {
     if (!x.known || !y.known || x.index != y.index) return false;
     if (x.facts && y.facts) return SameFacts(x, y);
     return x.volume == y.volume || (lenient && (x.volume == 0 || y.volume == 0));
@@ -115,10 +118,10 @@ bool SameFile(const FileIdentity& x, const FileIdentity& y, bool lenient = false
 // file's; of a data file that keeps changing, on volume and index alone.
 bool IsDataFile(HANDLE text, HANDLE data) {
     for (int tries = 0; tries < 3; ++tries) {
-        const FileIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
+        const HandleIdentity before = IdentityOf(data), own = IdentityOf(text), after = IdentityOf(data);
         if (SameFacts(before, after)) return SameFile(own, after);
     }
-    const FileIdentity own = IdentityOf(text), after = IdentityOf(data);
+    const HandleIdentity own = IdentityOf(text), after = IdentityOf(data);
     return own.known && after.known && own.index == after.index && own.volume == after.volume;
 }
 
@@ -222,6 +225,27 @@ bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length)
     return SetFileInformationByHandle(StreamHandle(text), FileAllocationInfo, &info, sizeof info) != 0;
 }
 
+std::uint64_t FreeSpace(std::FILE* text) {
+    // The folder that holds the open file, which the free-space call takes.
+    const HANDLE h = StreamHandle(text);
+    DWORD n = GetFinalPathNameByHandleW(h, nullptr, 0, VOLUME_NAME_DOS);  // its length, the NUL included
+    if (n == 0) return 0;
+    std::wstring path;
+    try {
+        path.resize(n);
+    } catch (const std::bad_alloc&) {
+        return 0;  // the writer is under way: no exception may leave it
+    }
+    n = GetFinalPathNameByHandleW(h, path.data(), n, VOLUME_NAME_DOS);
+    if (n == 0 || n >= path.size()) return 0;
+    path.resize(n);
+    const std::size_t folderEnd = path.rfind(L'\\');
+    if (folderEnd == std::wstring::npos) return 0;
+    path.resize(folderEnd + 1);
+    ULARGE_INTEGER free{};
+    return GetDiskFreeSpaceExW(path.c_str(), &free, nullptr, nullptr) ? free.QuadPart : 0;
+}
+
 bool CutToWritten(std::FILE* text) {
     const HANDLE h = StreamHandle(text);
     LARGE_INTEGER zero{}, at{};
@@ -230,6 +254,10 @@ bool CutToWritten(std::FILE* text) {
     info.EndOfFile = at;
     return SetFileInformationByHandle(h, FileEndOfFileInfo, &info, sizeof info) != 0;
 }
+
+// The C runtime takes descriptors 0 to 2 as open devices even where the
+// process was given no standard handle, so no file takes their numbers.
+void OpenMissingStandardStreams() {}
 
 int UsableProcessors() {
     DWORD_PTR process = 0, system = 0;
@@ -243,33 +271,59 @@ int UsableProcessors() {
 
 namespace {
 
+// What the system tells of an open file: its device and inode number, and
+// the facts that tell apart two files with one inode number on two file
+// systems, the birth time among them where the file system tells it.
+struct HandleIdentity {
+    struct stat st;
+    bool born = false;
+    std::int64_t birthSeconds = 0;
+    std::uint32_t birthNanoseconds = 0;
+};
+
+bool IdentityOf(int fd, HandleIdentity& f) {
+    if (fd < 0 || fstat(fd, &f.st) != 0) return false;
+#ifdef STATX_BTIME
+    struct statx x;
+    f.born = statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME) != 0;
+    if (f.born) {
+        f.birthSeconds = x.stx_btime.tv_sec;
+        f.birthNanoseconds = x.stx_btime.tv_nsec;
+    }
+#endif
+    return true;
+}
+
 // One file reached through two mounts (an overlay's upper folder and its
 // merged view) keeps its inode number but not its device: then every other
-// fact must agree. Two files that share an inode number on two file systems
-// differ in at least one of them.
-bool SameFacts(const struct stat& a, const struct stat& b) {
+// fact must agree. Two different files that share an inode number on two file
+// systems are taken for one when all of these agree too.
+bool SameFacts(const HandleIdentity& x, const HandleIdentity& y) {
+    const struct stat &a = x.st, &b = y.st;
     return a.st_size == b.st_size && a.st_nlink == b.st_nlink && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec &&
+           (!x.born || !y.born || (x.birthSeconds == y.birthSeconds && x.birthNanoseconds == y.birthNanoseconds));
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
+bool SameFile(const HandleIdentity& x, const HandleIdentity& y) {
+    const struct stat &a = x.st, &b = y.st;
     return a.st_ino == b.st_ino &&
-           (a.st_dev == b.st_dev || ((a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && SameFacts(a, b)));
+           (a.st_dev == b.st_dev || ((a.st_mode & S_IFMT) == (b.st_mode & S_IFMT) && SameFacts(x, y)));
 }
 
-bool SameFile(const struct stat& a, int fd, bool onlyRegular) {
-    struct stat b;
-    return fd >= 0 && fstat(fd, &b) == 0 && (S_ISREG(b.st_mode) || !onlyRegular) && SameFile(a, b);
+bool SameFile(const HandleIdentity& x, int fd, bool onlyRegular) {
+    HandleIdentity y;
+    return IdentityOf(fd, y) && (S_ISREG(y.st.st_mode) || !onlyRegular) && SameFile(x, y);
 }
 
 // Whether the text file is the data file, on facts of the data file that did
 // not change around the text file's: one that is being written would
 // otherwise never agree with itself.
 bool IsDataFile(int textFd, int data) {
-    struct stat before, text, after;
+    HandleIdentity before, text, after;
     for (int tries = 0;; ++tries) {
-        if (fstat(data, &before) != 0 || fstat(textFd, &text) != 0 || fstat(data, &after) != 0) return false;
+        if (!IdentityOf(data, before) || !IdentityOf(textFd, text) || !IdentityOf(data, after)) return false;
         if (SameFacts(before, after) || tries == 2) return SameFile(text, after);
     }
 }
@@ -327,13 +381,14 @@ std::ptrdiff_t DataFileReader::ReadAt(unsigned char* p, std::size_t n, std::uint
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text) {
     const int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return TextFileOpen::CannotOpen;
-    struct stat st;
+    HandleIdentity own;
+    const struct stat& st = own.st;
     TextFileOpen result = TextFileOpen::Opened;
-    if (fstat(fd, &st) != 0)
+    if (!IdentityOf(fd, own))
         result = TextFileOpen::CannotOpen;
     else if (IsDataFile(fd, static_cast<int>(data.Native())))
         result = TextFileOpen::IsTheDataFile;
-    else if (SameFile(st, fileno(standardOutput), true))  // a pipe or terminal may well be both
+    else if (SameFile(own, fileno(standardOutput), true))  // a pipe or terminal may well be both
         result = TextFileOpen::IsStandardOutput;
     else if (S_ISREG(st.st_mode) && !LockForWriting(fd))
         result = TextFileOpen::InUse;
@@ -357,10 +412,28 @@ bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length)
 #endif
 }
 
+std::uint64_t FreeSpace(std::FILE* text) {
+    struct statvfs fs;
+    if (fstatvfs(fileno(text), &fs) != 0) return 0;
+    return static_cast<std::uint64_t>(fs.f_bavail) * static_cast<std::uint64_t>(fs.f_frsize);
+}
+
 bool CutToWritten(std::FILE* text) {
     const int fd = fileno(text);
     const off_t at = lseek(fd, 0, SEEK_CUR);
     return at >= 0 && ftruncate(fd, at) == 0;
+}
+
+void OpenMissingStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number, which is fd itself: those below are open.
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
 }
 
 int UsableProcessors() {

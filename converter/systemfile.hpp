@@ -1,10 +1,10 @@
 // The converter's two files through the operating system: the data file
 // opened and read, in order or at positions; the text file opened, told apart
 // from the data file and from standard output's file, locked, emptied, its
-// blocks reserved ahead and its length cut to what was written; and the
-// processors the process may use. Whether the text file is the data file is
-// decided on the open handles, never on paths, and the text file is emptied
-// only after that.
+// blocks reserved ahead as the free space allows and its length cut to what
+// was written; the standard streams; and the processors the process may use. Whether the text file is
+// the data file is decided on the open handles, never on paths, and the text
+// file is emptied only after that.
 #pragma once
 
 #include <cstddef>
@@ -73,6 +73,10 @@ struct TextFile {
 // beyond any data) and only then empties it.
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text);
 
+// Bytes free to this process on the file system of the text file's stream;
+// 0 where the system does not tell. Throws nothing, also when memory is short.
+std::uint64_t FreeSpace(std::FILE* text);
+
 // Asks the file system to set aside the blocks of [from, from + length) of
 // the text file's stream without changing its length, so that a reader never
 // sees more than was written. False where the file system cannot.
@@ -81,6 +85,11 @@ bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length)
 // Gives the text file the length of what was written (its stream's current
 // position), which frees what ReserveFileSpace set aside past it.
 bool CutToWritten(std::FILE* text);
+
+// Opens the standard descriptors 0, 1 and 2 that are not open onto the null
+// device, so that no file opened later takes their numbers and is taken for
+// standard output.
+void OpenMissingStandardStreams();
 
 // Processors this process may run on, at least 1.
 int UsableProcessors();

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "recordline.hpp"
+#include "digits.hpp"
 #include "systemfile.hpp"
 
 namespace lambrec {
@@ -24,15 +24,31 @@ TextSink::~TextSink() { Cut(); }
 
 void TextSink::Write(const char* from, std::size_t n) {
     if (failed_) return;
-    if (reserving_ && written_ + n > reservedEnd_) {
-        constexpr std::uint64_t kAhead = std::uint64_t(32) << 20;
-        const std::uint64_t at = std::max(reservedEnd_, written_);
-        const std::uint64_t to = (written_ + n) / kAhead * kAhead + kAhead;
-        mustCut_ = true;  // a failed reservation may still have set some aside
-        reserving_ = ReserveFileSpace(file_, at, to - at);
-        reservedEnd_ = to;
-    }
+    if (reserving_ && written_ + n > reservedEnd_) ReserveFor(n);
     if (std::fwrite(from, 1, n, file_) != n) failed_ = true;
+}
+
+void TextSink::ReserveFor(std::size_t n) {
+    constexpr std::uint64_t kMostAhead = std::uint64_t(32) << 20;
+    // Below this much ahead a reservation saves less than it costs.
+    constexpr std::uint64_t kLeastAhead = std::uint64_t(1) << 20;
+    // Of the free space, at most this part: several converters and an
+    // instrument recording may share the disk.
+    constexpr std::uint64_t kShareOfFree = 16;
+    const std::uint64_t ahead = std::min(kMostAhead, FreeSpace(file_) / kShareOfFree) / kLeastAhead * kLeastAhead;
+    if (ahead < kLeastAhead) {
+        reserving_ = false;
+        return;
+    }
+    const std::uint64_t at = std::max(reservedEnd_, written_);
+    const std::uint64_t to = written_ + n + ahead;
+    if (ReserveFileSpace(file_, at, to - at)) {
+        reservedEnd_ = to;
+        return;
+    }
+    // A failed reservation may have kept what it managed to set aside.
+    reserving_ = false;
+    CutToWritten(file_);
 }
 
 void TextSink::WriteThrough(const char* p, std::size_t n) {

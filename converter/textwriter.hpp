@@ -29,13 +29,16 @@ public:
     explicit TextSink(std::FILE* file, std::size_t chunk = kDefaultChunk);
     TextSink(const TextSink&) = delete;
     TextSink& operator=(const TextSink&) = delete;
-    // Gives the file its true length if anything was reserved (see Close).
+    // Gives a file on disk its true length (see ReserveAhead and Close).
     ~TextSink();
 
-    // For a file on disk: sets aside its blocks ahead of the writes, 32 MiB
-    // at a time, which spares the file system allocating them write by write
-    // and at close. A file system that cannot just goes on without.
-    void ReserveAhead() { reserving_ = true; }
+    // For a file on disk: sets aside its blocks ahead of the writes, which
+    // spares the file system allocating them write by write and at close: up
+    // to 32 MiB ahead, and never more than a small part of the free space, so
+    // that other writers of the disk keep their room. Where a reservation
+    // fails, what it set aside is given back at once and the writes go on
+    // without. Either way the file is given its true length at the end.
+    void ReserveAhead() { reserving_ = mustCut_ = true; }
 
     // Room for at least n <= kMaxReserve more bytes, which the buffer holds
     // past any chunk's end; may write whole chunks first.
@@ -64,6 +67,7 @@ public:
 private:
     void WriteChunks();
     void Write(const char* from, std::size_t n);
+    void ReserveFor(std::size_t n);
     void StartAt(std::uint64_t fileOffset);
     bool Cut();
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "convert.hpp"
 #include "recording.hpp"
+#include "recordloop.hpp"
 
 using lambrec::ByteSource;
 using lambrec::RecordLoopEnd;

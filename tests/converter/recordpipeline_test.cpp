@@ -9,8 +9,8 @@
 #include <mutex>
 #include <string>
 
-#include "convert.hpp"
 #include "recording.hpp"
+#include "recordloop.hpp"
 #include "recordpipeline.hpp"
 
 using lambrec::RecordLoopEnd;

@@ -139,6 +139,34 @@ protected:
         return true;
     }
 
+    // The small file systems of 40 MiB that this machine allows, in a mount
+    // namespace of this case's own: an ext4 image on a loop device and a
+    // tmpfs, each at a folder named after it. None, with the reasons, where
+    // it allows neither.
+    std::vector<fs::path> SmallFileSystems(std::string& why) {
+        constexpr std::size_t kSize = std::size_t(40) << 20;
+        std::vector<fs::path> mounted;
+        if (!PrivateMounts(why)) return mounted;
+        const fs::path image = Path("ext4.img"), ext4 = Path("ext4");
+        fs::create_directories(ext4);
+        std::ofstream{image};
+        fs::resize_file(image, kSize);
+        if (std::system(("mkfs.ext4 -q -F -m 0 '" + image.string() + "' >/dev/null 2>&1").c_str()) != 0) {
+            why = "no mkfs.ext4 here";
+        } else if (std::system(
+                       ("mount -o loop '" + image.string() + "' '" + ext4.string() + "' 2>/dev/null").c_str()) != 0) {
+            why = "no loop device mount here";
+        } else {
+            mounts_.push_back(ext4);
+            mounted.push_back(ext4);
+        }
+        if (MountTmpfs(Path("tmpfs"), kSize))
+            mounted.push_back(Path("tmpfs"));
+        else
+            why += std::string(mounted.empty() ? "; " : "") + "no tmpfs mount here: " + std::strerror(errno);
+        return mounted;
+    }
+
     std::vector<fs::path> mounts_;
     std::vector<fs::path> outside_;  // made outside the scratch folder
     std::vector<std::string> sharedRunner_;
@@ -157,6 +185,16 @@ std::string OnDriveZ(std::string path) {
 
 std::string WriteFailed(const std::string& path) { return "Can not write data to '" + path + "'.\n"; }
 
+// Bytes of the file's blocks past its length, beyond what rounding to the
+// file system's blocks leaves: what a reservation left behind.
+std::uintmax_t ReservedPastEnd(const fs::path& p) {
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0) return 0;
+    const std::uintmax_t allocated = static_cast<std::uintmax_t>(st.st_blocks) * 512;
+    const std::uintmax_t rounded = (static_cast<std::uintmax_t>(st.st_size) + 65535) / 65536 * 65536;
+    return allocated > rounded ? allocated - rounded : 0;
+}
+
 }  // namespace
 
 // A text file on a file system with room for a part of it only.
@@ -170,7 +208,9 @@ TEST_F(Faults, FileSystemFullPartWay) {
 }
 
 // A file-size limit cuts the text file off: in the header block, among the
-// records, or exactly at its end (which is no failure).
+// records, or exactly at its end (which is no failure). Natively its signal
+// is at its default, as a shell leaves it; the text file keeps no block
+// reserved past its end.
 TEST_F(Faults, FileSizeLimit) {
     const std::string data = Sample(4, 4000);
     const std::string full = Reference(data);
@@ -185,6 +225,147 @@ TEST_F(Faults, FileSizeLimit) {
         EXPECT_EQ(r.out, fits ? Summary(4000, 4000 * 40) : WriteFailed("l.txt")) << limit;
         const std::string text = ReadFile(Path("l.txt"));
         EXPECT_EQ(text, full.substr(0, text.size())) << limit << ": what was written is a prefix of the full text";
+        EXPECT_EQ(ReservedPastEnd(Path("l.txt")), 0u) << limit;
+    }
+}
+
+// Two converters at once onto a small file system with room for both
+// outputs: neither reservation takes the other's room.
+TEST_F(Faults, TwoConvertersOntoASmallFileSystem) {
+    std::string why;
+    const std::vector<fs::path> systems = SmallFileSystems(why);
+    if (systems.empty()) GTEST_SKIP() << why;
+    const std::string data = Sample(16, 83000);  // 11.8 MB of text
+    const std::string full = Reference(data);
+    WriteFile(Path("d.dat"), data);
+    for (const fs::path& at : systems) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(at.filename().string() + ", round " + std::to_string(round));
+            fs::remove(at / "a.txt");
+            fs::remove(at / "b.txt");
+            ConverterProcess a = Start({"d.dat", (at / "a.txt").string()});
+            ConverterProcess b = Start({"d.dat", (at / "b.txt").string()});
+            EXPECT_EQ(a.Wait().status, 0);
+            EXPECT_EQ(b.Wait().status, 0);
+            EXPECT_TRUE(ReadFile(at / "a.txt") == full);
+            EXPECT_TRUE(ReadFile(at / "b.txt") == full);
+        }
+    }
+}
+
+// While a converter waits for more of its data, another program fills most
+// of the small file system that the text file is on.
+TEST_F(Faults, AnotherWriterBesideAConverterWaitingOnItsData) {
+    std::string why;
+    const std::vector<fs::path> systems = SmallFileSystems(why);
+    if (systems.empty()) GTEST_SKIP() << why;
+    const std::string data = Sample(4, 2000);
+    const std::string full = Reference(data);
+    const std::size_t firstPart = 2412 + 1000 * 40;
+    for (const fs::path& at : systems) {
+        SCOPED_TRACE(at.filename().string());
+        const fs::path fifo = Path(at.filename().string() + ".fifo");
+        const int pipe = MakeFifo(fifo);
+        ASSERT_GE(pipe, 0);
+        ConverterProcess child = Start({fifo.string(), (at / "t.txt").string()});
+        ASSERT_EQ(write(pipe, data.data(), firstPart), static_cast<ssize_t>(firstPart));
+        // A data file that is not on disk has its lines shown as they come.
+        EXPECT_TRUE(WaitUntil([&] { return RecordLines(ReadFile(at / "t.txt")).size() == 1000; }));
+
+        constexpr std::size_t kOthers = std::size_t(30) << 20;
+        const int other = open((at / "recording.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(other, 0);
+        const std::string piece(1 << 20, 'r');
+        std::size_t written = 0;
+        for (ssize_t n; written < kOthers && (n = write(other, piece.data(), piece.size())) > 0;)
+            written += static_cast<std::size_t>(n);
+        close(other);
+        EXPECT_EQ(written, kOthers) << "the other program could write " << written << " bytes";
+        fs::remove(at / "recording.bin");
+
+        ASSERT_EQ(write(pipe, data.data() + firstPart, data.size() - firstPart),
+                  static_cast<ssize_t>(data.size() - firstPart));
+        close(pipe);
+        EXPECT_EQ(child.Wait().status, 0);
+        EXPECT_TRUE(ReadFile(at / "t.txt") == full);
+    }
+}
+
+// Blocks that a run killed part-way left reserved past the end of an empty
+// text file are given back by the next run onto it, whatever its outcome,
+// also when it writes nothing.
+TEST_F(Faults, BlocksReservedBeforehandAreGivenBack) {
+    std::string wrongMagic = Sample(2, 10);
+    wrongMagic[0] = 'X';
+    const struct {
+        std::string data;
+        int status;
+    } cases[] = {{Sample(2, 10).substr(0, 1000), 0}, {wrongMagic, 4}, {Sample(2, 10), 0}};
+    for (const auto& [data, status] : cases) {
+        SCOPED_TRACE("status " + std::to_string(status) + ", " + std::to_string(data.size()) + " bytes");
+        WriteFile(Path("d.dat"), data);
+        const int fd = open(Path("t.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        const bool reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, 32 << 20) == 0;
+        close(fd);
+        if (!reserved) GTEST_SKIP() << "the scratch folder's file system reserves no blocks";
+        ASSERT_GT(ReservedPastEnd(Path("t.txt")), 0u);
+        EXPECT_EQ(Run({"d.dat", "t.txt"}).status, status);
+        EXPECT_EQ(ReservedPastEnd(Path("t.txt")), 0u);
+    }
+}
+
+// Under a limit of the address space (ulimit -v) a run ends with the whole
+// text, or, where even one thread cannot have its memory, with the status
+// of its own, the text so far kept at its true length.
+TEST_F(Faults, AddressSpaceLimits) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory takes more address space than these limits";
+#endif
+    if (UnderWine()) GTEST_SKIP() << "Wine takes more address space than these limits";
+    const struct {
+        int channels;
+        std::int64_t records;
+    } shapes[] = {{1, 300000}, {16, 30000}, {127, 4000}};  // 4 to 6 MB of text each
+    for (const auto& [channels, records] : shapes) {
+        const std::string data = Sample(channels, records);
+        const std::string full = Reference(data);
+        WriteFile(Path("d.dat"), data);
+        for (const int megabytes : {20, 24, 28, 32, 40, 48, 56, 64, 96, 256}) {
+            SCOPED_TRACE(std::to_string(channels) + " channels, " + std::to_string(megabytes) + " MB");
+            Launch o;
+            o.addressSpaceLimit = rlim_t(megabytes) << 20;
+            const Result r = Run({"d.dat", "t.txt"}, o);
+            const std::string text = ReadFile(Path("t.txt"));
+            if (r.status == 8) {
+                EXPECT_EQ(r.out, "Not enough memory to convert 'd.dat'.\n");
+                EXPECT_EQ(text, full.substr(0, text.size()));
+                EXPECT_EQ(ReservedPastEnd(Path("t.txt")), 0u);
+            } else {
+                EXPECT_EQ(r.status, 0) << r.out << r.err;
+                EXPECT_EQ(r.out, Summary(records, records * (8 + 8 * channels)));
+                EXPECT_TRUE(text == full);
+            }
+            EXPECT_TRUE(megabytes < 256 || r.status == 0) << "ample room, yet status " << r.status;
+        }
+    }
+}
+
+// Started with standard input or output closed, the converter opens its files
+// on other numbers than theirs and converts as ever.
+TEST_F(Faults, ClosedStandardStreams) {
+    const std::string data = Sample(2, 300);
+    const std::string full = Reference(data);
+    WriteFile(Path("d.dat"), data);
+    for (const std::vector<int>& closed : {std::vector<int>{0}, {1}, {0, 1}}) {
+        SCOPED_TRACE("closed: " + std::to_string(closed.front()) + (closed.size() > 1 ? " and 1" : ""));
+        Launch o;
+        o.closed = closed;
+        const Result r = Run({"d.dat", "t.txt"}, o);
+        EXPECT_EQ(r.status, 0) << r.out;
+        const bool outputOpen = std::find(closed.begin(), closed.end(), 1) == closed.end();
+        EXPECT_EQ(r.out, outputOpen ? Summary(300, 300 * 24) : "");
+        EXPECT_TRUE(ReadFile(Path("t.txt")) == full);
     }
 }
 
@@ -554,6 +735,39 @@ TEST_F(Faults, TwoFilesWithOneInodeNumberOnTwoFileSystemsConvert) {
     ASSERT_EQ(stat(Path("a/d.dat").c_str(), &d), 0);
     ASSERT_EQ(stat(Path("b/t.txt").c_str(), &t), 0);
     if (d.st_ino != t.st_ino) GTEST_SKIP() << "the two file systems numbered their first files differently";
+    const Result r = Run({"a/d.dat", "b/t.txt", "0", "0"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Summary(50, 50 * 24));
+    EXPECT_TRUE(ReadFile(Path("b/t.txt")) == text);
+    EXPECT_TRUE(ReadFile(Path("a/d.dat")) == data);
+}
+
+// Two such files that agree in size, link count, modification and change
+// time, made a few clock ticks apart: their birth times tell them apart.
+TEST_F(Faults, TwoFilesBornApartOnTwoFileSystemsConvert) {
+    if (UnderWine()) GTEST_SKIP() << "Wine tells no birth time of its own";
+    std::string why;
+    if (!PrivateMounts(why)) GTEST_SKIP() << why;
+    const std::string data = Sample(2, 50);
+    const std::string text = Reference(data);
+    if (!MountTmpfs(Path("a"), 1 << 20) || !MountTmpfs(Path("b"), 1 << 20))
+        GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
+    WriteFile(Path("a/d.dat"), data);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WriteFile(Path("b/t.txt"), data);
+    const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("a/d.dat").c_str(), times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("b/t.txt").c_str(), times, 0), 0);
+    struct statx d, t;
+    ASSERT_EQ(statx(AT_FDCWD, Path("a/d.dat").c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &d), 0);
+    ASSERT_EQ(statx(AT_FDCWD, Path("b/t.txt").c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &t), 0);
+    if (!(d.stx_mask & t.stx_mask & STATX_BTIME)) GTEST_SKIP() << "tmpfs tells no birth time here";
+    if (d.stx_ino != t.stx_ino) GTEST_SKIP() << "the two file systems numbered their first files differently";
+    auto same = [](const statx_timestamp& x, const statx_timestamp& y) {
+        return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+    };
+    if (!same(d.stx_ctime, t.stx_ctime)) GTEST_SKIP() << "the clock ticked between the two changes";
+    ASSERT_FALSE(same(d.stx_btime, t.stx_btime));
     const Result r = Run({"a/d.dat", "b/t.txt", "0", "0"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, Summary(50, 50 * 24));

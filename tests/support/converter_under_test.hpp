@@ -88,12 +88,16 @@ inline std::vector<std::string> RecordLines(const std::string& text) {
 
 // What a converter process is given besides its arguments.
 struct Launch {
-    std::filesystem::path cwd;            // working folder
-    std::filesystem::path output;         // a file for standard output instead of a pipe
-    std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE, with SIGXFSZ ignored so that write fails
-    bool asNobody = false;                // drop root, so that permissions apply
-    std::string program;                  // another program than --converter
-    bool native = false;                  // started directly, not through the --runner
+    std::filesystem::path cwd;     // working folder
+    std::filesystem::path output;  // a file for standard output instead of a pipe
+    // RLIMIT_FSIZE. The signal it sends stays at its default for a native
+    // converter, which ignores it itself; a program under Wine cannot.
+    std::optional<rlim_t> fileSizeLimit;
+    std::optional<rlim_t> addressSpaceLimit;  // RLIMIT_AS
+    std::vector<int> closed;                  // standard descriptors closed at the start
+    bool asNobody = false;                    // drop root, so that permissions apply
+    std::string program;                      // another program than --converter
+    bool native = false;                      // started directly, not through the --runner
 };
 
 struct Result {
@@ -141,10 +145,15 @@ public:
                 launch.output.empty() ? out[1] : open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             if (o < 0 || dup2(o, 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
             if (launch.fileSizeLimit) {
-                signal(SIGXFSZ, SIG_IGN);
+                signal(SIGXFSZ, windowsConsole_ ? SIG_IGN : SIG_DFL);
                 const rlimit limit{*launch.fileSizeLimit, *launch.fileSizeLimit};
                 if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
             }
+            if (launch.addressSpaceLimit) {
+                const rlimit limit{*launch.addressSpaceLimit, *launch.addressSpaceLimit};
+                if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+            }
+            for (int fd : launch.closed) close(fd);
             if (launch.asNobody && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
             std::vector<char*> argv;
             for (std::string& word : command) argv.push_back(word.data());
