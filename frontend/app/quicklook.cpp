@@ -2,6 +2,7 @@
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
+#include "handednames.hpp"
 #include "msgbox.hpp"
 #include "resource.h"
 #include "usertexts.hpp"
@@ -20,12 +21,16 @@ LineRange DialogQuickLook::FieldsRange() const {
     return CheckLineRange(m_dialog.GetDlgItemText(IDC_START_LINE), m_dialog.GetDlgItemText(IDC_LINE_COUNT));
 }
 
+// Where 1001 names several recordings, the first of them.
 void DialogQuickLook::Open() {
-    const std::string source = m_dialog.GetDlgItemText(IDC_SOURCE_FILE);
+    const std::string sourceText = m_dialog.GetDlgItemText(IDC_SOURCE_FILE);
     auto refuse = [&](std::string_view reason, std::string_view path) {
         platform::AfxMessageBox(Joined({texts::kNoQuickLook.cp936, reason, path}).c_str(), MB_OK);
     };
-    if (source.empty()) return refuse(texts::kSourceNotChosen.cp936, "");
+    if (sourceText.empty()) return refuse(texts::kSourceNotChosen.cp936, "");
+    const Sources sources = SourcesOfField(sourceText);
+    if (sources.files.empty()) return refuse(texts::kSourceMissing.cp936, sourceText);
+    const std::string& source = sources.files.front();
     const platform::FilePath path(source);
     if (platform::WhatIsAt(path) != platform::PathFinds::File) return refuse(texts::kSourceMissing.cp936, source);
     const std::size_t slash = FindLastChar(source, '\\', platform::IsAnsiLeadByte);

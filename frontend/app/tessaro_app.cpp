@@ -7,7 +7,7 @@
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
-#include "handover.hpp"
+#include "handednames.hpp"
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 
@@ -28,11 +28,13 @@ BOOL CTessaroApp::InitInstance() {
 
     auto shellManager = std::make_unique<platform::CShellManager>();
 
-    // "Open with", "Send to" and a drop on the program's icon hand over a file.
+    // "Open with", "Send to" and a drop on the program's icon hand over
+    // files, a relative name made full against the current folder first.
     const auto isExistingFile = [](const std::string& path) {
         return platform::WhatIsAt(platform::FilePath(path)) == platform::PathFinds::File;
     };
-    CTessaroDlg dialog(tessaro::ReadCommandLine(Arguments(), isExistingFile, platform::IsAnsiLeadByte));
+    CTessaroDlg dialog(
+        tessaro::ReadCommandLine(tessaro::HandedNamesOf(Arguments()), isExistingFile, platform::IsAnsiLeadByte));
     m_pMainWnd = &dialog;
     dialog.DoModal();
 

@@ -3,16 +3,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ansicodepage.hpp"
 #include "dropfiles.hpp"
 #include "files.hpp"
+#include "handednames.hpp"
 #include "iconplace.hpp"
 #include "jobrules.hpp"
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
 #include "pathnames.hpp"
 #include "resource.h"
+#include "sources.hpp"
 #include "startasking.hpp"
 #include "usertexts.hpp"
 #include "winapp.hpp"
@@ -83,7 +86,7 @@ BOOL CTessaroDlg::OnInitDialog() {
 
     SetDlgItemText(IDC_START_LINE, "0");
     SetDlgItemText(IDC_LINE_COUNT, "0");
-    if (!m_handedOver.ignored.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
+    if (!m_handedOver.notice.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
     if (!handedFile) return TRUE;
     SetDlgItemText(IDC_SOURCE_FILE, m_handedOver.dataFile);
     // Enter starts the job.
@@ -109,14 +112,17 @@ void CTessaroDlg::OnPaint() {
 
 HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon); }
 
-// An empty output folder gets the data file's folder, and so does one that
-// still holds the folder it got that way (typing a path passes through its
-// parents); the write runs OnOutputDirChange. Any other folder stays, and
-// the names follow the new data file in it.
+// An empty output folder gets the (first) data file's folder, and so does
+// one that still holds the folder it got that way (typing a path passes
+// through its parents); the write runs OnOutputDirChange. Any other folder
+// stays, and the names follow the new data file in it. For several data
+// files the output fields show the naming rule, which is not typed over.
 void CTessaroDlg::OnSourceFileChange() {
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
     const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
-    const std::string sourceFolder = tessaro::SourceFolder(sourceText, platform::IsAnsiLeadByte);
+    const WPARAM several = tessaro::NamesSeveral(sourceText, platform::IsAnsiLeadByte);
+    for (int id : {IDC_PV_FILE, IDC_WL_FILE}) ::SendMessageA(GetDlgItem(id), EM_SETREADONLY, several, 0);
+    const std::string sourceFolder = tessaro::FirstSourceFolder(sourceText, platform::IsAnsiLeadByte);
     const bool folderFollows = folderText.empty() || folderText == m_folderFromSource;
     if (folderFollows && !sourceFolder.empty() && sourceFolder != folderText) {
         m_folderFromSource = sourceFolder;
@@ -129,7 +135,7 @@ void CTessaroDlg::OnSourceFileChange() {
 void CTessaroDlg::OnOutputDirChange() {
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
     const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
-    const tessaro::OutputPaths paths = tessaro::MakeOutputPaths(sourceText, folderText, platform::IsAnsiLeadByte);
+    const tessaro::OutputPaths paths = tessaro::OutputFieldsOf(sourceText, folderText, platform::IsAnsiLeadByte);
     SetDlgItemText(IDC_PV_FILE, paths.quantityPath);
     SetDlgItemText(IDC_WL_FILE, paths.wavelengthPath);
 }
@@ -165,6 +171,11 @@ void CTessaroDlg::OnConvert() {
     // own message loops would hand an OK posted meanwhile to this handler.
     if (m_jobControl.JobOpen()) return;
     const tessaro::JobControl::OpenJob open(m_jobControl);
+    // A name typed or pasted in a spelling the code page cannot hold.
+    if (const std::string refusal = tessaro::CodePageRefusal(m_hWnd); !refusal.empty()) {
+        platform::AfxMessageBox(refusal.c_str(), MB_OK);
+        return;
+    }
     tessaro::ConversionJob job;
     job.sourceFile = GetDlgItemText(IDC_SOURCE_FILE);
     job.quantityFile = GetDlgItemText(IDC_PV_FILE);
@@ -175,22 +186,23 @@ void CTessaroDlg::OnConvert() {
     if (plan) tessaro::RunJob(*this, *plan, m_jobControl);
 }
 
-// A file goes into the data file field, a folder into the output folder
+// Files go into the data file field, one folder into the output folder
 // field; the fields' change handling follows as after typing.
 void CTessaroDlg::OnDropFiles(HDROP drop) {
-    std::string name;
-    UINT count = 0;
+    std::vector<std::wstring> names;
     {
         const platform::DroppedFiles dropped(drop);
-        count = dropped.Count();
-        if (count == 1) name = dropped.Name(0);
+        for (UINT i = 0; i < dropped.Count(); ++i) names.push_back(dropped.Name(i));
     }
     if (m_jobControl.JobOpen()) return;  // a job's fields stay as it started
-    if (count != 1 || name.empty()) {
-        platform::AfxMessageBox(std::string(tessaro::texts::kOneItemAtATime.cp936).c_str(), MB_OK);
+    const tessaro::DroppedItems items =
+        tessaro::ReadDrop(tessaro::HandedNamesOf(names), IsFolder, platform::IsAnsiLeadByte);
+    if (!items.notice.empty()) {
+        platform::AfxMessageBox(items.notice.c_str(), MB_OK);
         return;
     }
-    SetDlgItemText(IsFolder(name) ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE, name);
+    if (items.into == tessaro::DropInto::Nothing) return;
+    SetDlgItemText(items.into == tessaro::DropInto::OutputFolder ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE, items.text);
 }
 
 LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {
@@ -198,6 +210,4 @@ LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {
     return 0;
 }
 
-void CTessaroDlg::OnTellIgnoredCommandLine() {
-    platform::AfxMessageBox(tessaro::IgnoredCommandLineNotice(m_handedOver.ignored).c_str(), MB_OK);
-}
+void CTessaroDlg::OnTellIgnoredCommandLine() { platform::AfxMessageBox(m_handedOver.notice.c_str(), MB_OK); }

@@ -173,18 +173,36 @@ inline constexpr UserText kStopQuestion{
     "\xcd\xa3\xd6\xb9\xba\xf3\xc9\xbe\xb3\xfd\xb2\xbb\xcd\xea\xd5\xfb\xb5\xc4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe",
     "转换尚未完成! 是否停止转换? 停止后删除不完整的文本文件"};
 
-// How a file or a command line is handed to the dialog: more than one item
-// dropped at once, and a command line that names no data file.
-inline constexpr UserText kOneItemAtATime{
-    "\xd2\xbb\xb4\xce\xd6\xbb\xd7\xaa\xbb\xbb\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe! \xc7\xeb\xd6\xbb"
-    "\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xbb\xf2\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe"
-    "\xbc\xd0.",
-    "一次只转换一个数据文件! 请只拖放一个数据原文件或一个文件夹."};
+// How files or a command line are handed to the dialog: several items
+// dropped with a folder among them, a command line that names no data
+// files, and names that the system code page cannot hold exactly, which
+// are refused rather than taken in a near spelling (the names follow, one a
+// line, "?" for what the code page cannot hold).
+inline constexpr UserText kDropWithFolder{
+    "\xcd\xcf\xb7\xc5\xb5\xc4\xb6\xe0\xb8\xf6\xcf\xee\xc4\xbf\xd6\xd0\xd3\xd0\xce\xc4\xbc\xfe\xbc\xd0! "
+    "\xc7\xeb\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xbb\xf2\xb6\xe0\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
+    "\xbb\xf2\xd6\xbb\xcd\xcf\xb7\xc5\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe\xbc\xd0.",
+    "拖放的多个项目中有文件夹! 请拖放一个或多个数据原文件, 或只拖放一个文件夹."};
+inline constexpr UserText kDropOutsideCodePage{
+    "\xcd\xcf\xb7\xc5\xb5\xc4\xce\xc4\xbc\xfe\xce\xb4\xb2\xc9\xd3\xc3 (\xc3\xfb\xb3\xc6\xba\xac\xd3\xd0"
+    "\xcf\xb5\xcd\xb3\xb4\xfa\xc2\xeb\xd2\xb3\xce\xde\xb7\xa8\xb1\xed\xca\xbe\xb5\xc4\xd7\xd6\xb7\xfb):\n",
+    "拖放的文件未采用 (名称含有系统代码页无法表示的字符):\n"};
 // The ignored arguments follow, as a command line would quote them.
 inline constexpr UserText kArgumentsIgnored{
     "\xc3\xfc\xc1\xee\xd0\xd0\xb2\xce\xca\xfd\xd2\xd1\xba\xf6\xc2\xd4 (\xd6\xbb\xbd\xd3\xca\xdc\xd2\xbb\xb8\xf6"
-    "\xd2\xd1\xb4\xe6\xd4\xda\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe):\n",
-    "命令行参数已忽略 (只接受一个已存在的数据原文件):\n"};
+    "\xbb\xf2\xb6\xe0\xb8\xf6\xd2\xd1\xb4\xe6\xd4\xda\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe):\n",
+    "命令行参数已忽略 (只接受一个或多个已存在的数据原文件):\n"};
+inline constexpr UserText kArgumentsOutsideCodePage{
+    "\xc3\xfc\xc1\xee\xd0\xd0\xb2\xce\xca\xfd\xd2\xd1\xba\xf6\xc2\xd4 (\xc3\xfb\xb3\xc6\xba\xac\xd3\xd0"
+    "\xcf\xb5\xcd\xb3\xb4\xfa\xc2\xeb\xd2\xb3\xce\xde\xb7\xa8\xb1\xed\xca\xbe\xb5\xc4\xd7\xd6\xb7\xfb):\n",
+    "命令行参数已忽略 (名称含有系统代码页无法表示的字符):\n"};
+// A field that holds such a name refuses the job, e.g.
+//   "转换未开始! 数据原文件的名称含有系统代码页无法表示的字符:\n" + name
+inline constexpr UserText kOutputFolderLabel{"\xd7\xaa\xbb\xbb\xb1\xa3\xb4\xe6\xc4\xbf\xc2\xbc", "转换保存目录"};
+inline constexpr UserText kNameOutsideCodePage{
+    "\xb5\xc4\xc3\xfb\xb3\xc6\xba\xac\xd3\xd0\xcf\xb5\xcd\xb3\xb4\xfa\xc2\xeb\xd2\xb3\xce\xde\xb7\xa8\xb1\xed"
+    "\xca\xbe\xb5\xc4\xd7\xd6\xb7\xfb:\n",
+    "的名称含有系统代码页无法表示的字符:\n"};
 
 // The quick look at a recording. Its title: file name + " - 8 通道, 1000 条记录",
 // then " (抽样)" while it shows a sample.
@@ -273,8 +291,13 @@ inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kOutOfMemory,
                                            &kWritten,
                                            &kStopQuestion,
-                                           &kOneItemAtATime,
+                                           &kDropWithFolder,
+                                           &kDropOutsideCodePage,
                                            &kArgumentsIgnored,
+                                           &kArgumentsOutsideCodePage,
+                                           &kOutputFolderLabel,
+                                           &kNameOutsideCodePage,
+
                                            &kChannelsAnd,
                                            &kRecordsInAll,
                                            &kSampled,

@@ -2,11 +2,11 @@
 
 namespace platform {
 
-std::string DroppedFiles::Name(UINT index) const {
-    const UINT length = ::DragQueryFileA(m_drop, index, nullptr, 0);
+std::wstring DroppedFiles::Name(UINT index) const {
+    const UINT length = ::DragQueryFileW(m_drop, index, nullptr, 0);
     if (length == 0) return {};
-    std::string name(length + 1, '\0');
-    const UINT copied = ::DragQueryFileA(m_drop, index, name.data(), length + 1);
+    std::wstring name(length + 1, L'\0');
+    const UINT copied = ::DragQueryFileW(m_drop, index, name.data(), length + 1);
     name.resize(copied < length ? copied : length);
     return name;
 }

@@ -16,9 +16,9 @@ public:
     DroppedFiles(const DroppedFiles&) = delete;
     DroppedFiles& operator=(const DroppedFiles&) = delete;
 
-    UINT Count() const { return ::DragQueryFileA(m_drop, 0xFFFFFFFF, nullptr, 0); }
-    // The full path of one item in the ANSI code page, at any length.
-    std::string Name(UINT index) const;
+    UINT Count() const { return ::DragQueryFileW(m_drop, 0xFFFFFFFF, nullptr, 0); }
+    // The full path of one item as the system holds it (wide), at any length.
+    std::wstring Name(UINT index) const;
 
 private:
     HDROP m_drop;

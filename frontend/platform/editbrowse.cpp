@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cwchar>
 #include <vector>
 
+#include "ansicodepage.hpp"
+#include "pathlist.hpp"
 #include "shellmanager.hpp"
+#include "widenames.hpp"
 #include "wnd.hpp"
 
 namespace platform {
@@ -29,21 +33,33 @@ bool IsPickerKey(UINT message, WPARAM key, LPARAM flags) {
     return key == VK_F4;
 }
 
-bool PickFile(HWND owner, const std::string& start, std::string& picked) {
-    std::vector<char> buffer(32768, '\0');
+// One file, or several (Ctrl and Shift), as the system's open dialog lets
+// them be chosen: full paths as the system holds them.
+bool PickFiles(HWND owner, const std::wstring& start, std::vector<std::wstring>& picked) {
+    std::vector<wchar_t> buffer(32768, L'\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
-        // A start text that is no valid file name is dropped on the second try.
-        std::fill(buffer.begin(), buffer.end(), '\0');
+        // A start text that is no valid file name (a list of several) is
+        // dropped on the second try.
+        std::fill(buffer.begin(), buffer.end(), L'\0');
         if (attempt == 0) start.copy(buffer.data(), std::min(start.size(), buffer.size() - 1));
-        OPENFILENAMEA dialog{};
+        OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner;
         dialog.lpstrFile = buffer.data();
         dialog.nMaxFile = static_cast<DWORD>(buffer.size());
-        dialog.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING;
-        if (::GetOpenFileNameA(&dialog)) {
-            picked = buffer.data();
-            return true;
+        dialog.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLESIZING | OFN_ALLOWMULTISELECT;
+        if (::GetOpenFileNameW(&dialog)) {
+            const std::wstring first = buffer.data();
+            // Several: the folder, then each name after its own terminator.
+            if (dialog.nFileOffset == 0 || buffer[dialog.nFileOffset - 1] != L'\0') {
+                picked = {first};
+                return true;
+            }
+            const std::wstring folder = first.back() == L'\\' ? first : first + L'\\';
+            picked.clear();
+            for (const wchar_t* name = buffer.data() + first.size() + 1; *name; name += std::wcslen(name) + 1)
+                picked.push_back(folder + name);
+            return !picked.empty();
         }
         if (::CommDlgExtendedError() != FNERR_INVALIDFILENAME) return false;
     }
@@ -52,14 +68,17 @@ bool PickFile(HWND owner, const std::string& start, std::string& picked) {
 
 }  // namespace
 
+// A Unicode class: the edit holds its text as the system does, so that a
+// name outside the code page (pasted, picked) is kept as it is and read wide
+// at OK; the dialog's ANSI calls are converted on the way in and out.
 bool CMFCEditBrowseCtrl::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXA existing{};
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kClassName, &existing)) return true;
+    if (::GetClassInfoExW(instance, kClassName, &existing)) return true;
 
-    WNDCLASSEXA edit{};
+    WNDCLASSEXW edit{};
     edit.cbSize = sizeof edit;
-    if (!::GetClassInfoExA(nullptr, "EDIT", &edit)) return false;
+    if (!::GetClassInfoExW(nullptr, L"EDIT", &edit)) return false;
     g_editProc = edit.lpfnWndProc;
     g_objectSlot = edit.cbWndExtra;
     edit.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));
@@ -67,19 +86,19 @@ bool CMFCEditBrowseCtrl::RegisterWindowClass(HINSTANCE instance) {
     edit.hInstance = instance;
     edit.lpszClassName = kClassName;
     edit.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
-    return ::RegisterClassExA(&edit) != 0;
+    return ::RegisterClassExW(&edit) != 0;
 }
 
 LRESULT CALLBACK CMFCEditBrowseCtrl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<CMFCEditBrowseCtrl*>(::GetWindowLongPtrA(window, g_objectSlot));
+    auto* control = reinterpret_cast<CMFCEditBrowseCtrl*>(::GetWindowLongPtrW(window, g_objectSlot));
     if (message == WM_NCCREATE && !control) {
         control = new CMFCEditBrowseCtrl(window);
-        ::SetWindowLongPtrA(window, g_objectSlot, reinterpret_cast<LONG_PTR>(control));
+        ::SetWindowLongPtrW(window, g_objectSlot, reinterpret_cast<LONG_PTR>(control));
     }
-    if (!control) return ::CallWindowProcA(g_editProc, window, message, wParam, lParam);
+    if (!control) return ::CallWindowProcW(g_editProc, window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         const LRESULT result = control->CallEdit(message, wParam, lParam);
-        ::SetWindowLongPtrA(window, g_objectSlot, 0);
+        ::SetWindowLongPtrW(window, g_objectSlot, 0);
         delete control;
         return result;
     }
@@ -87,7 +106,7 @@ LRESULT CALLBACK CMFCEditBrowseCtrl::WindowProc(HWND window, UINT message, WPARA
 }
 
 LRESULT CMFCEditBrowseCtrl::CallEdit(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::CallWindowProcA(g_editProc, m_hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(g_editProc, m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CMFCEditBrowseCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -228,20 +247,21 @@ void CMFCEditBrowseCtrl::SetPressed(bool pressed) {
 }
 
 void CMFCEditBrowseCtrl::OnBrowse() {
-    const std::string current = WindowTextOf(m_hWnd);
     const HWND owner = ::GetAncestor(m_hWnd, GA_ROOT);
-    std::string picked;
     switch (m_mode) {
-    case BrowseMode::File:
-        if (PickFile(owner, current, picked)) ReplaceText(picked);
+    case BrowseMode::File: {
+        std::vector<std::wstring> files;
+        if (PickFiles(owner, WideWindowText(m_hWnd), files)) ReplaceWithFiles(files);
         break;
+    }
     case BrowseMode::Folder: {
         // The folder picker needs the shell manager. Without one the button
         // does nothing in a release build; a debug build stops here, since
         // the program forgot to create it.
         CShellManager* shell = CShellManager::Current();
         assert(shell && "the folder browse button needs a CShellManager");
-        if (shell && shell->BrowseForFolder(owner, current, picked)) ReplaceText(picked);
+        std::wstring picked;
+        if (shell && shell->BrowseForFolder(owner, WideWindowText(m_hWnd), picked)) ReplaceText(picked);
         break;
     }
     case BrowseMode::None:
@@ -254,6 +274,28 @@ void CMFCEditBrowseCtrl::ReplaceText(const std::string& path) {
     // Setting the text raises EN_CHANGE; the same path is no change.
     if (path == WindowTextOf(m_hWnd)) return;
     ::SetWindowTextA(m_hWnd, path.c_str());
+}
+
+// The field's text for the picked files, in the form every way of choosing
+// them gives. A name the code page cannot hold exactly goes in as the system
+// holds it, never in a near spelling: the job then refuses it, naming the
+// field.
+void CMFCEditBrowseCtrl::ReplaceWithFiles(const std::vector<std::wstring>& files) {
+    std::vector<std::string> ansi;
+    for (const std::wstring& file : files) {
+        if (const auto exact = ExactAnsi(file)) ansi.push_back(*exact);
+    }
+    if (ansi.size() == files.size()) {
+        ReplaceText(tessaro::SourceFieldText(ansi, IsAnsiLeadByte));
+        return;
+    }
+    std::wstring text = files.size() == 1 ? files.front() : std::wstring();
+    for (std::size_t i = 0; files.size() > 1 && i < files.size(); ++i) text += (i ? L" \"" : L"\"") + files[i] + L'"';
+    ReplaceText(text);
+}
+
+void CMFCEditBrowseCtrl::ReplaceText(const std::wstring& text) {
+    if (text != WideWindowText(m_hWnd)) ::SetWindowTextW(m_hWnd, text.c_str());
 }
 
 }  // namespace platform

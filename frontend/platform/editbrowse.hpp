@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "dlginit.hpp"
 
@@ -15,7 +16,7 @@ namespace platform {
 
 class CMFCEditBrowseCtrl {
 public:
-    static constexpr const char* kClassName = "MfcEditBrowse";
+    static constexpr const wchar_t* kClassName = L"MfcEditBrowse";
 
     // Registers the class once per module; later calls do nothing.
     static bool RegisterWindowClass(HINSTANCE instance);
@@ -34,7 +35,10 @@ private:
     void DrawButton();
     void SetPressed(bool pressed);
     void OnBrowse();
+    // Setting the text raises EN_CHANGE; the same text is no change.
     void ReplaceText(const std::string& path);
+    void ReplaceText(const std::wstring& text);
+    void ReplaceWithFiles(const std::vector<std::wstring>& files);
 
     HWND m_hWnd;
     BrowseMode m_mode = BrowseMode::None;

@@ -27,9 +27,11 @@ std::string Narrowed(const std::wstring& wide) {
     return ansi;
 }
 
-// The full path by the system's rules (current folder, ".", "..", trailing
-// full stops and spaces), at any length.
-std::wstring FullPath(const std::wstring& path) {
+std::uint64_t Joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+
+}  // namespace
+
+std::wstring FullWidePath(const std::wstring& path) {
     std::vector<wchar_t> full(MAX_PATH);
     for (;;) {
         const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
@@ -38,10 +40,6 @@ std::wstring FullPath(const std::wstring& path) {
         full.resize(length + 1);
     }
 }
-
-std::uint64_t Joined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
-
-}  // namespace
 
 std::string CurrentFolder() {
     std::vector<wchar_t> folder(MAX_PATH);
@@ -54,7 +52,7 @@ std::string CurrentFolder() {
 }
 
 FilePath::FilePath(const std::string& ansi) {
-    const std::wstring full = FullPath(Widened(ansi));
+    const std::wstring full = FullWidePath(Widened(ansi));
     if (!full.empty()) m_long = LongPathForm(full);
 }
 

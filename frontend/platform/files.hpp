@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// The full path by the system's rules (current folder, ".", "..", trailing
+// full stops and spaces), at any length; empty when it cannot be made.
+std::wstring FullWidePath(const std::wstring& path);
+
 // The current folder in the ANSI code page, at any length.
 std::string CurrentFolder();
 

@@ -3,9 +3,6 @@
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "ansichars.hpp"
-#include "ansicodepage.hpp"
-
 namespace platform {
 
 CShellManager* CShellManager::s_current = nullptr;
@@ -14,12 +11,12 @@ namespace {
 
 int CALLBACK FolderPickerEvent(HWND picker, UINT event, LPARAM, LPARAM start) {
     if (event == BFFM_INITIALIZED && start) {
-        const auto* path = reinterpret_cast<const std::string*>(start);
+        const auto* path = reinterpret_cast<const std::wstring*>(start);
         if (path->empty()) return 0;
-        ::SendMessageA(picker, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path->c_str()));
+        ::SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(path->c_str()));
         // Once more when the picker has finished filling its tree: the first
         // request can come too early for it (seen under Wine).
-        ::PostMessageA(picker, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path->c_str()));
+        ::PostMessageW(picker, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(path->c_str()));
     }
     return 0;
 }
@@ -36,22 +33,22 @@ CShellManager::~CShellManager() {
     if (m_comInitialised) ::CoUninitialize();
 }
 
-bool CShellManager::BrowseForFolder(HWND owner, const std::string& start, std::string& picked) {
+bool CShellManager::BrowseForFolder(HWND owner, const std::wstring& start, std::wstring& picked) {
     // The picker finds a folder named with its closing backslash more
     // reliably (Wine misses some folders named without).
-    std::string folder = start;
-    if (!folder.empty() && !tessaro::EndsWithChar(folder, '\\', IsAnsiLeadByte)) folder += '\\';
-    char display[MAX_PATH] = {};
-    BROWSEINFOA info{};
+    std::wstring folder = start;
+    if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+    wchar_t display[MAX_PATH] = {};
+    BROWSEINFOW info{};
     info.hwndOwner = owner;
     info.pszDisplayName = display;
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
     info.lpfn = FolderPickerEvent;
     info.lParam = reinterpret_cast<LPARAM>(&folder);
-    PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderA(&info);
+    PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&info);
     if (!chosen) return false;
-    char path[MAX_PATH] = {};
-    const bool ok = ::SHGetPathFromIDListA(chosen, path) != FALSE;
+    wchar_t path[MAX_PATH] = {};
+    const bool ok = ::SHGetPathFromIDListW(chosen, path) != FALSE;
     ::CoTaskMemFree(chosen);
     if (ok) picked = path;
     return ok;

@@ -20,7 +20,8 @@ public:
 
     // The shell's folder picker, opened on start when that names a folder.
     // False when the user cancels or picks nothing in the file system.
-    bool BrowseForFolder(HWND owner, const std::string& start, std::string& picked);
+    // Names as the system holds them.
+    bool BrowseForFolder(HWND owner, const std::wstring& start, std::wstring& picked);
 
 private:
     static CShellManager* s_current;

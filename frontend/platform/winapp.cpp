@@ -1,6 +1,7 @@
 #include "winapp.hpp"
 
-#include <cstdlib>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "ansicodepage.hpp"
 #include "ansitext.hpp"
@@ -36,9 +37,13 @@ int CWinApp::Run() {
 
 int CWinApp::ExitInstance() { return 0; }
 
-std::vector<std::string> CWinApp::Arguments() const {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < __argc; ++i) arguments.emplace_back(__argv[i]);
+std::vector<std::wstring> CWinApp::Arguments() const {
+    std::vector<std::wstring> arguments;
+    int count = 0;
+    LPWSTR* split = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!split) return arguments;
+    for (int i = 1; i < count; ++i) arguments.emplace_back(split[i]);
+    ::LocalFree(split);
     return arguments;
 }
 

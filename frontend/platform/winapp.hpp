@@ -31,9 +31,10 @@ public:
     virtual int ExitInstance();
 
     const std::string& AppTitle() const { return m_appTitle; }
-    // The command line after the program's name, split as the C runtime
-    // splits a program's arguments, in the ANSI code page.
-    std::vector<std::string> Arguments() const;
+    // The command line after the program's name, split as the system splits
+    // a program's arguments, wide: the ANSI command line would hold a name
+    // outside the code page in a near spelling.
+    std::vector<std::wstring> Arguments() const;
     HINSTANCE InstanceHandle() const { return m_hInstance; }
 
     CWnd* m_pMainWnd = nullptr;

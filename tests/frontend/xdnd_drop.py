@@ -4,7 +4,7 @@ drag and drop does (XDND version 5, the files as text/uri-list).
 
 usage: xdnd_drop.py REQUEST
   REQUEST  a file whose first line is "X Y" and each further line a Windows
-           path on drive Z: (the Unix root), in code page 936
+           path on drive Z: (the Unix root), in UTF-8
 Exits 0 once the drop was made and the target took it."""
 import sys
 import time
@@ -44,7 +44,7 @@ def window_at(d, x, y):
 
 def main():
     with open(sys.argv[1], "rb") as request:
-        lines = request.read().decode("cp936").splitlines()
+        lines = request.read().decode("utf-8").splitlines()
     x, y = (int(v) for v in lines[0].split())
     uris = "".join("file://" + urllib.parse.quote(unix_path(p)) + "\r\n" for p in lines[1:] if p)
     d = display.Display()

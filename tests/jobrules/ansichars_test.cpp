@@ -1,11 +1,15 @@
 // The lead-byte rules that the job rules and the window layer share, in a
-// double-byte and a single-byte code page.
+// double-byte and a single-byte code page, and the exact round trip of a
+// wide name through the code page.
 #include "ansichars.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "exactansi.hpp"
 
 namespace tessaro {
 namespace {
@@ -52,6 +56,48 @@ TEST(AnsiChars, CharLengthTakesTheTrailByteAlong) {
     EXPECT_EQ(CharLength(text, 1, IsNoLeadByte), 1u);
     EXPECT_TRUE(IsCp936LeadByte(0x81) && IsCp936LeadByte(0xFE));
     EXPECT_FALSE(IsCp936LeadByte(0x80) || IsCp936LeadByte(0xFF) || IsCp936LeadByte('\\'));
+}
+
+// A piece of code page 936 as the system converts it: ASCII, 数 and 据,
+// "²" mapped to its nearest "2" (best fit), anything else the default "?".
+std::string ToCp936(const std::u16string& wide) {
+    const std::map<char16_t, std::string> table = {{u'\u6570', "\xca\xfd"}, {u'\u636e', "\xbe\xdd"}, {u'\u00b2', "2"}};
+    std::string ansi;
+    for (char16_t c : wide) {
+        const auto found = table.find(c);
+        ansi += c < 0x80 ? std::string(1, static_cast<char>(c)) : found != table.end() ? found->second : "?";
+    }
+    return ansi;
+}
+std::u16string FromCp936(const std::string& ansi) {
+    std::u16string wide;
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        const std::string pair = ansi.substr(i, 2);
+        if (pair == "\xca\xfd" || pair == "\xbe\xdd") {
+            wide += pair == "\xca\xfd" ? u'\u6570' : u'\u636e';
+            ++i;
+        } else {
+            wide += static_cast<char16_t>(static_cast<unsigned char>(ansi[i]));
+        }
+    }
+    return wide;
+}
+
+TEST(ExactAnsiText, TakesANameOnlyWhenItsBytesGiveItBack) {
+    struct Case {
+        std::u16string wide;
+        std::optional<std::string> ansi;
+    };
+    const std::vector<Case> cases = {
+        {u"D:\\\u6570\u636e\\run1.dat", "D:\\\xca\xfd\xbe\xdd\\run1.dat"},
+        {u"D:\\exp\u00b2\\run1.dat", std::nullopt},  // best fit: another folder, exp2
+        {u"D:\\exp2\\run1.dat", "D:\\exp2\\run1.dat"},
+        {u"D:\\data\\run?.dat", "D:\\data\\run?.dat"},  // a question mark of its own is kept
+        {u"D:\\\u20ac.dat", std::nullopt},              // the default character
+        {u"D:\\\xd800.dat", std::nullopt},              // half a surrogate pair
+        {u"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExactAnsiText(c.wide, ToCp936, FromCp936), c.ansi) << c.ansi.value_or("-");
 }
 
 }  // namespace

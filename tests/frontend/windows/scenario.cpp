@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include "shellsim.hpp"
+
 namespace driver {
 
 Paths paths;
@@ -85,7 +87,9 @@ std::string NothingConverted(bool quantity, int startLine, int records, const st
            " 条记录:\n" + dataFile;
 }
 
-Session::Session(const std::string& exe, const std::string& arguments) : m_program(exe, paths.work, arguments) {
+Session::Session(const std::string& exe, const std::string& arguments) : Session(exe, Widened(arguments)) {}
+
+Session::Session(const std::string& exe, const std::wstring& arguments) : m_program(exe, paths.work, arguments) {
     Require(WaitUntil([&] { return (m_dialog = FindDialog()) != nullptr; }, 15000), "the dialog appears");
 }
 
@@ -112,7 +116,9 @@ void Session::Enter(int id, const std::string& text) {
     Type(Field(id), text);
 }
 
-void Session::PasteOver(int id, const std::string& text) {
+void Session::PasteOver(int id, const std::string& text) { PasteOver(id, Widened(text)); }
+
+void Session::PasteOver(int id, const std::wstring& text) {
     SelectAll(Field(id));
     Paste(Field(id), text);
 }
@@ -261,6 +267,19 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // A click on the browse button at the right end of a browse field: the
 // button lies outside the edit's client area, in its frame.
+void Drop(Session& s, const std::string& name, const std::vector<std::string>& items) {
+    std::vector<std::wstring> wide;
+    for (const std::string& item : items) wide.push_back(Widened(item));
+    Drop(s, name, wide);
+}
+
+void Drop(Session& s, const std::string& name, const std::vector<std::wstring>& items) {
+    RECT client{};
+    GetClientRect(s.Dialog(), &client);
+    const std::string failure = DropFromX(paths.shots, name, s.Dialog(), {client.left + 12, client.bottom - 12}, items);
+    Require(failure.empty(), name + ": " + failure);
+}
+
 void ClickBrowseButton(HWND field) {
     RECT window{}, client{};
     GetWindowRect(field, &window);

@@ -58,8 +58,12 @@ inline const std::string kWavelengthNothing =
 inline const std::string kQuantityStopped =
     "物理量转换已停止! quanrec.exe 已被用户停止, 已删除不完整的物理量文本文件:\n";
 inline const std::string kWavelengthStopped = "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件:\n";
-inline const std::string kOneItemAtATime = "一次只转换一个数据文件! 请只拖放一个数据原文件或一个文件夹.";
-inline const std::string kArgumentsIgnored = "命令行参数已忽略 (只接受一个已存在的数据原文件):\n";
+inline const std::string kDropWithFolder = "拖放的多个项目中有文件夹! 请拖放一个或多个数据原文件, 或只拖放一个文件夹.";
+inline const std::string kArgumentsIgnored = "命令行参数已忽略 (只接受一个或多个已存在的数据原文件):\n";
+// Names the code page cannot hold, refused with "?" in their place.
+inline const std::string kDropOutsideCodePage = "拖放的文件未采用 (名称含有系统代码页无法表示的字符):\n";
+inline const std::string kArgumentsOutsideCodePage = "命令行参数已忽略 (名称含有系统代码页无法表示的字符):\n";
+inline const std::string kSourceOutsideCodePage = "转换未开始! 数据原文件的名称含有系统代码页无法表示的字符:\n";
 // "物理量未转换任何数据! quanrec.exe 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file
 std::string NothingConverted(bool quantity, int startLine, int records, const std::string& dataFile);
 
@@ -124,6 +128,8 @@ class Session {
 public:
     // The program started with this argument string after its name.
     explicit Session(const std::string& exe, const std::string& arguments = "");
+    // Arguments as the system holds them, also names the ANSI code page cannot hold.
+    Session(const std::string& exe, const std::wstring& arguments);
 
     HWND Dialog() const { return m_dialog; }
     HWND Field(int id) const { return GetDlgItem(m_dialog, id); }
@@ -138,6 +144,7 @@ public:
     void Enter(int id, const std::string& text);
     // Selects the field's text and pastes over it, as in one edit.
     void PasteOver(int id, const std::string& text);
+    void PasteOver(int id, const std::wstring& text);
 
     HWND WaitForBox(DWORD timeoutMs, const std::string& what);
     void Answer(HWND box, int button);
@@ -192,6 +199,11 @@ void ExpectViewer(const std::string& fileName, const std::string& text, const st
 // The job is over: no box follows, every field is as it was, no decoy ran,
 // and Escape ends the program at once.
 void ExpectJobOverThenEscapeEnds(Session& s, const std::map<int, std::string>& before);
+
+// Drops the items onto the empty part of the dialog left of its buttons, as
+// Wine hands over a drop from the X side.
+void Drop(Session& s, const std::string& name, const std::vector<std::string>& items);
+void Drop(Session& s, const std::string& name, const std::vector<std::wstring>& items);
 
 // A click on the browse button at the right end of a browse field.
 void ClickBrowseButton(HWND field);

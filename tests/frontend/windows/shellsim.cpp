@@ -28,10 +28,10 @@ bool SetDefaultValue(HKEY key, const std::string& value) {
 }  // namespace
 
 std::string DropFromX(const std::string& requests, const std::string& name, HWND window, POINT at,
-                      const std::vector<std::string>& items) {
+                      const std::vector<std::wstring>& items) {
     ClientToScreen(window, &at);
     std::string request = std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
-    for (const std::string& item : items) request += item + "\n";
+    for (const std::wstring& item : items) request += Utf8(item) + "\n";
     const std::string base = requests + "\\" + name;
     for (const char* old : {".dropped", ".failed"}) DeleteFileA((base + old).c_str());
     // Written whole before the script can see it.

@@ -12,10 +12,11 @@ namespace driver {
 // Drops the items onto the window at a point of its client area through
 // Wine's X11 side, as a file manager's drag and drop does: the test script
 // takes the request from the folder (it makes the screenshots too) and
-// plays the drop's X protocol. The items are paths on drive Z:. Empty when
+// plays the drop's X protocol. The items are paths on drive Z:, as the
+// system holds them (also names the ANSI code page cannot hold). Empty when
 // the drop was made, else why not.
 std::string DropFromX(const std::string& requests, const std::string& name, HWND window, POINT at,
-                      const std::vector<std::string>& items);
+                      const std::vector<std::wstring>& items);
 
 // While it exists, the taskbar list that programs create is the stand-in
 // faketaskbar.dll, which logs each call to logFile. Wine's own takes the

@@ -74,13 +74,17 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     }
 }
 
-Program::Program(const std::string& exe, const std::string& workingDirectory, const std::string& arguments) {
-    STARTUPINFOA startup{};
+Program::Program(const std::string& exe, const std::string& workingDirectory, const std::string& arguments)
+    : Program(exe, workingDirectory, Widened(arguments)) {}
+
+Program::Program(const std::string& exe, const std::string& workingDirectory, const std::wstring& arguments) {
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exe + "\"";
-    if (!arguments.empty()) commandLine += " " + arguments;
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workingDirectory.c_str(),
-                        &startup, &m_info))
+    const std::wstring program = Widened(exe);
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        Widened(workingDirectory).c_str(), &startup, &m_info))
         throw Fatal("cannot start " + exe);
     CloseHandle(m_info.hThread);
     m_info.hThread = nullptr;
@@ -198,11 +202,10 @@ void Type(HWND edit, const std::string& text) {
     for (char c : text) PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
-void Paste(HWND edit, const std::string& text) {
-    std::wstring wide(text.size() + 1, L'\0');
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                      static_cast<int>(wide.size()));
-    wide.resize(static_cast<std::size_t>(n > 0 ? n : 0) + 1, L'\0');
+void Paste(HWND edit, const std::string& text) { Paste(edit, Widened(text)); }
+
+void Paste(HWND edit, const std::wstring& text) {
+    const std::wstring wide = text + L'\0';
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, wide.size() * sizeof(wchar_t));
     if (!memory) return;
     std::memcpy(GlobalLock(memory), wide.data(), wide.size() * sizeof(wchar_t));
@@ -429,6 +432,24 @@ bool Screenshot(const std::string& folder, const std::string& name, RECT area) {
     const bool taken = WaitUntil([&] { return FileExists(done); }, 15000);
     DeleteFileA(request.c_str());
     return taken;
+}
+
+std::wstring Widened(const std::string& ansi) {
+    if (ansi.empty()) return {};
+    const int size = static_cast<int>(ansi.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string Utf8(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    std::string utf8(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -30,6 +30,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 class Program {
 public:
     Program(const std::string& exe, const std::string& workingDirectory, const std::string& arguments = "");
+    // Arguments as the system holds them, also names the ANSI code page cannot hold.
+    Program(const std::string& exe, const std::string& workingDirectory, const std::wstring& arguments);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -63,6 +65,7 @@ void Type(HWND edit, const std::string& text);
 // Pastes text through the clipboard: under Wine, characters typed into an
 // ANSI window pass through the keyboard layout's code page, not the ANSI one.
 void Paste(HWND edit, const std::string& text);
+void Paste(HWND edit, const std::wstring& text);
 void SelectAll(HWND edit);
 void PressKey(HWND window, WORD key);
 // The key pressed with Alt held down: system key messages with the context
@@ -91,6 +94,10 @@ bool ShowsIcon(RECT area, HICON icon, int size);
 // Asks the test script for a screenshot of the rectangle, saved as name.png in
 // the screenshot folder; false when nobody took it.
 bool Screenshot(const std::string& folder, const std::string& name, RECT area);
+
+// An ANSI text as the system holds it, and a wide one in UTF-8.
+std::wstring Widened(const std::string& ansi);
+std::string Utf8(const std::wstring& wide);
 
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);

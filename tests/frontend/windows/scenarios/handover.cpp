@@ -4,7 +4,6 @@
 // data file field and a folder into the output folder field. Whatever else
 // is handed over is named and left alone.
 #include "scenario.hpp"
-#include "shellsim.hpp"
 
 using namespace driver;
 
@@ -43,7 +42,7 @@ void IgnoredCommandLines() {
         std::string arguments, ignored;
     };
     const Case cases[] = {
-        {source + " " + source, source + " " + source},
+        {source + " " + Quoted(missing), source + " " + missing},
         {Quoted(missing), missing},
         {Quoted(paths.data), paths.data},
     };
@@ -57,15 +56,6 @@ void IgnoredCommandLines() {
         PressKey(s.Field(kSource), VK_ESCAPE);
         s.ExpectEnds(c.arguments + ": Escape");
     }
-}
-
-// Dropped as Wine hands over a drop from the X side, onto the empty part of
-// the dialog left of its buttons.
-void Drop(Session& s, const std::string& name, const std::vector<std::string>& items) {
-    RECT client{};
-    GetClientRect(s.Dialog(), &client);
-    const std::string failure = DropFromX(paths.shots, name, s.Dialog(), {client.left + 12, client.bottom - 12}, items);
-    Require(failure.empty(), name + ": " + failure);
 }
 
 void Drops() {
@@ -84,10 +74,10 @@ void Drops() {
 
     const auto before = s.Fields();
     Drop(s, "drop-two", {paths.data + "\\run1.dat", paths.spacedData});
-    HWND box = s.WaitForBox(kShort, "the refusal of two items");
-    s.CheckBox(box, kOneItemAtATime, "exclamation", "Tessaro", "the refusal of two items");
+    HWND box = s.WaitForBox(kShort, "the refusal of a file and a folder");
+    s.CheckBox(box, kDropWithFolder, "exclamation", "Tessaro", "the refusal of a file and a folder");
     s.Answer(box, IDOK);
-    s.ExpectFields(before, "two items dropped change nothing");
+    s.ExpectFields(before, "a file and a folder dropped change nothing");
     PressKey(s.Field(kSource), VK_ESCAPE);
     s.ExpectEnds("Escape");
 }
