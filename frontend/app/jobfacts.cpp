@@ -1,11 +1,16 @@
 #include "jobfacts.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ansicodepage.hpp"
 #include "files.hpp"
+#include "gatechecks.hpp"
+#include "gatefiles.hpp"
+#include "modulepath.hpp"
 #include "pathnames.hpp"
+#include "widenames.hpp"
 
 namespace tessaro {
 
@@ -43,6 +48,28 @@ PathFound FoundAt(const FilePath& path) {
     return PathFound::Nothing;
 }
 
+// The files of its folder that the path's name finds regardless of case,
+// as full paths in byte order.
+std::vector<std::string> ReachedByCase(const FilePath& path) {
+    const FilePath folder = path.Parent();
+    if (!path.Valid() || !folder.Valid()) return {};
+    const std::wstring_view wide = path.Wide();
+    const std::optional<std::string> name = platform::ExactAnsi(wide.substr(wide.find_last_of(L'\\') + 1));
+    const auto items = platform::ListFolder(folder.Shown());
+    if (!name || !items) return {};
+    // A name the code page cannot hold is none that a field can give.
+    std::vector<std::string> entries;
+    for (const platform::FolderItem& item : *items)
+        if (const auto exact = platform::ExactAnsi(item.name)) entries.push_back(*exact);
+    std::vector<std::string> reached = EntriesReachedByCase(*name, entries, platform::IsAnsiLeadByte);
+    if (reached.size() < 2) return {};
+    std::sort(reached.begin(), reached.end());
+    std::string shown = folder.Shown();
+    if (!shown.ends_with('\\')) shown += '\\';
+    for (std::string& entry : reached) entry = shown + entry;
+    return reached;
+}
+
 // A device is never opened: a pipe's server would take the look for a
 // client, and Wine opens no console name for a program without a console.
 bool MayOpen(const std::string& text) { return !text.empty() && !NamesDevice(text, platform::IsAnsiLeadByte); }
@@ -53,6 +80,7 @@ SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
     const FilePath path(text);
     facts.found = FoundAt(path);
     if (!mayOpen) return facts;
+    facts.reachedByCase = ReachedByCase(path);
     const OpenFile file = OpenFile::ToLook(path);
     facts.fileNumber = numbers.Of(file);
     if (!file.Valid()) {
@@ -73,7 +101,13 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
     const FilePath path(text);
     facts.found = FoundAt(path);
     facts.readOnly = platform::IsReadOnlyFile(path);
-    if (mayOpen) facts.fileNumber = numbers.Of(OpenFile::ToLook(path));
+    if (mayOpen) {
+        const OpenFile file = OpenFile::ToLook(path);
+        facts.fileNumber = numbers.Of(file);
+        // Wine shows a Unix device or FIFO as no file at all, yet opens it.
+        facts.notOnDisk = file.Valid() && !file.OnDisk();
+        facts.reachedByCase = ReachedByCase(path);
+    }
     const FilePath folder = path.Parent();
     if (folder.Valid() && platform::WhatIsAt(folder) != platform::PathFinds::Folder)
         facts.missingFolder = folder.Shown();
@@ -82,9 +116,23 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
 
 }  // namespace
 
+std::string MissingConverter(const std::string& programFolder) {
+    for (std::string_view converter : {kQuantityConverter, kWavelengthConverter})
+        if (platform::WhatIsAt(FilePath(programFolder + "\\" + std::string(converter))) != platform::PathFinds::File)
+            return std::string(converter);
+    return {};
+}
+
+SourceFacts GatherSourceFacts(const std::string& sourceFile) {
+    FileNumbers numbers;
+    return LookAtSource(sourceFile, numbers);
+}
+
 JobFacts GatherJobFacts(const ConversionJob& job) {
     JobFacts facts;
     facts.currentFolder = platform::CurrentFolder();
+    facts.programFolder = platform::ModuleFolder(nullptr);
+    facts.missingConverter = MissingConverter(facts.programFolder);
     FileNumbers numbers;
     facts.source = LookAtSource(job.sourceFile, numbers);
     for (OutputKind output : kOutputKinds)

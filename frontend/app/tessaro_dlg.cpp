@@ -182,7 +182,14 @@ void CTessaroDlg::OnConvert() {
     job.wavelengthFile = GetDlgItemText(IDC_WL_FILE);
     job.startLine = GetDlgItemText(IDC_START_LINE);
     job.lineCount = GetDlgItemText(IDC_LINE_COUNT);
-    const std::optional<tessaro::JobPlan> plan = tessaro::AskToStartJob(job);
+    const tessaro::Sources sources = tessaro::SourcesOfField(job.sourceFile);
+    // One path in quotes is that path.
+    if (const tessaro::SourceText read = tessaro::ReadSourceText(job.sourceFile, platform::IsAnsiLeadByte);
+        read.kind == tessaro::SourceTextKind::List && read.paths.size() == 1)
+        job.sourceFile = read.paths.front();
+    const std::optional<tessaro::JobPlan> plan =
+        sources.several ? tessaro::AskToStartSeveral(sources, job, GetDlgItemText(IDC_OUTPUT_DIR))
+                        : tessaro::AskToStartJob(job);
     if (plan) tessaro::RunJob(*this, *plan, m_jobControl);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gatechecks.hpp"
 #include "pathnames.hpp"
 #include "progress.hpp"
 #include "usertexts.hpp"
@@ -70,6 +71,14 @@ std::optional<OutputProblem> WriteProblemOf(const OutputFacts& facts) {
     return OutputProblem::InUse;
 }
 
+// A text file that is no disk file, or whose name reaches several files.
+std::string OutputNameRefusal(OutputKind output, std::string_view file, const OutputFacts& facts,
+                              LeadBytePredicate isLead) {
+    if (NamesDevice(file, isLead) || facts.notOnDisk) return OutputNotOnDiskRefusal(output, file);
+    if (facts.reachedByCase.size() > 1) return SeveralByCaseRefusal(FieldOf(output), facts.reachedByCase);
+    return {};
+}
+
 JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
     RecordingPlan recording;
     recording.job = job;
@@ -81,7 +90,9 @@ JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
     const auto outputPlan = [&](OutputKind output) {
         OutputPlan plan;
         plan.path = std::string(TextFileOf(job, output));
-        plan.replaces = facts.replaceAgreed && facts.Output(output).found == PathFound::File;
+        plan.replaces =
+            facts.replaceAgreed && facts.Output(output).found == PathFound::File && !facts.Output(output).createdByGate;
+        plan.createdByGate = facts.Output(output).createdByGate;
         return plan;
     };
     recording.quantity = outputPlan(OutputKind::Quantity);
@@ -93,7 +104,28 @@ JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
 
 }  // namespace
 
+std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
+                            LeadBytePredicate isLead) {
+    if (HasUnreachableLiteralName(sourceFile, isLead)) return UnreachableNameRefusal(JobField::Source, sourceFile);
+    const SourceProblem source = SourceProblemOf(sourceFile, facts, isLead);
+    if (source != SourceProblem::None) return SourceRefusal(source, sourceFile);
+    if (facts.reachedByCase.size() > 1) return SeveralByCaseRefusal(JobField::Source, facts.reachedByCase);
+    if (!facts.header) return {};
+    return RecordingRefusal(
+        RecordingProblem(*facts.header, facts.header->WholeRecords(facts.size.value_or(0)), startLine), sourceFile);
+}
+
 GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {
+    if (!facts.missingConverter.empty())
+        return GateRefusal{ConverterMissingRefusal(facts.missingConverter, facts.programFolder)};
+    // Before any comparison: such a name means another file to the system
+    // than to every rule here.
+    if (HasUnreachableLiteralName(job.sourceFile, isLead))
+        return GateRefusal{UnreachableNameRefusal(JobField::Source, job.sourceFile)};
+    for (OutputKind output : kOutputKinds)
+        if (HasUnreachableLiteralName(TextFileOf(job, output), isLead))
+            return GateRefusal{UnreachableNameRefusal(FieldOf(output), TextFileOf(job, output))};
+
     const PathFacts& quantity = facts.Output(OutputKind::Quantity);
     const PathFacts& wavelength = facts.Output(OutputKind::Wavelength);
     FieldClashes clashes = FindFieldClashes(job, facts.currentFolder, isLead);
@@ -102,14 +134,16 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
     clashes.wavelengthIsSource |= OneExistingFile(wavelength, facts.source);
     if (clashes.Any()) return GateRefusal{ClashNotice(clashes, job)};
 
-    const SourceProblem source = SourceProblemOf(job.sourceFile, facts.source, isLead);
-    if (source != SourceProblem::None) return GateRefusal{SourceRefusal(source, job.sourceFile)};
+    if (std::string refusal = DataFileRefusal(job.sourceFile, job.startLine, facts.source, isLead); !refusal.empty())
+        return GateRefusal{std::move(refusal)};
 
     for (OutputKind output : kOutputKinds) {
         const std::string_view file = TextFileOf(job, output);
         if (file.empty()) return GateRefusal{OutputRefusal(output, OutputProblem::Empty, file)};
         if (facts.Output(output).found == PathFound::Folder)
             return GateRefusal{OutputRefusal(output, OutputProblem::Folder, file)};
+        if (std::string refusal = OutputNameRefusal(output, file, facts.Output(output), isLead); !refusal.empty())
+            return GateRefusal{std::move(refusal)};
     }
 
     if (GateCreateFolders create = MissingFolders(job, facts, isLead); !create.folders.empty()) return create;
@@ -123,8 +157,14 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
 
     std::vector<std::string> existing;
     for (OutputKind output : kOutputKinds)
-        if (facts.Output(output).found == PathFound::File) existing.emplace_back(TextFileOf(job, output));
+        if (facts.Output(output).found == PathFound::File && !facts.Output(output).createdByGate)
+            existing.emplace_back(TextFileOf(job, output));
     if (!existing.empty() && !facts.replaceAgreed) return GateReplaceFiles{ReplaceQuestion(existing)};
+
+    GateCreateOutputs create;
+    for (OutputKind output : kOutputKinds)
+        if (facts.Output(output).found == PathFound::Nothing) create.outputs.push_back(output);
+    if (!create.outputs.empty()) return create;
     return GateStart{PlanOf(job, facts)};
 }
 

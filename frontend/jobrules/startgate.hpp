@@ -36,6 +36,10 @@ enum class WriteAnswer { Writable, Denied, InUse };
 // names a device is never opened.
 struct PathFacts {
     PathFound found = PathFound::Nothing;
+    // The entries of its folder that its name finds regardless of case, as
+    // full paths in byte order: more than one in a folder that tells names
+    // apart by case.
+    std::vector<std::string> reachedByCase;
     // Existing files on disk that the system shows to be one file (a hard
     // link, a short 8.3 name, another drive onto the same folder) share a
     // number; none for a path that was not opened as a file on disk.
@@ -55,13 +59,17 @@ struct OutputFacts : PathFacts {
     std::optional<std::string> missingFolder;
     // Learnt only when the rule asks: the look may create the file for a moment.
     std::optional<WriteAnswer> write;
+    bool notOnDisk = false;      // it opens as a device or a pipe (Wine shows a Unix one as no file)
+    bool createdByGate = false;  // created empty when the rule asked, so that it exists for the identity checks
 };
 
 // The two text files in this order, and the facts in the same order.
 inline constexpr std::array<OutputKind, 2> kOutputKinds = {OutputKind::Quantity, OutputKind::Wavelength};
 
 struct JobFacts {
-    std::string currentFolder;  // a full path, which relative paths are taken from
+    std::string currentFolder;     // a full path, which relative paths are taken from
+    std::string programFolder;     // the folder that holds the program and the converters
+    std::string missingConverter;  // the first converter not found there, if any
     SourceFacts source;
     std::array<OutputFacts, 2> outputs;  // as kOutputKinds
     bool replaceAgreed = false;          // Yes to the question before existing files are replaced
@@ -89,18 +97,35 @@ struct GateProbeWrite {
     OutputKind output;
     std::string textFile;  // as the job names it
 };
+// The text files that do not exist yet are to be created empty, so that
+// two names of one new file show as one file as existing ones do; then the
+// gate asks again. The app removes them when the job does not start.
+struct GateCreateOutputs {
+    std::vector<OutputKind> outputs;
+};
 struct GateStart {
     JobPlan plan;
 };
-using GateStep = std::variant<GateRefusal, GateCreateFolders, GateReplaceFiles, GateProbeWrite, GateStart>;
+using GateStep =
+    std::variant<GateRefusal, GateCreateFolders, GateReplaceFiles, GateProbeWrite, GateCreateOutputs, GateStart>;
 
-// In this order: refuses a job whose fields name one file (by their text,
-// and by the identity of files that exist), a data file that is missing, no
-// file on disk or cannot be read, and a text file that is not named or is a
-// folder; offers to create the folders of the text files that are missing;
-// refuses a text file that cannot be written; asks before text files that
-// already exist are replaced.
+// In this order: refuses a job whose converter is missing, or a field that
+// names a "\\?\" path no other program could reach; refuses a job whose
+// fields name one file (by their text, and by the identity of files that
+// exist), a data file that is missing, no file on disk, cannot be read,
+// reaches several files by case or is no recording the converters will
+// convert from the start line, and a text file that is not named, is a
+// folder, a device or a pipe, or reaches several files by case; offers to
+// create the folders of the text files that are missing; refuses a text
+// file that cannot be written; asks before text files that already exist
+// are replaced; has the missing text files created, which the first checks
+// then see.
 GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead);
+
+// The refusal of the data file alone, as NextGateStep gives it, or empty:
+// for each recording of a job of several.
+std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
+                            LeadBytePredicate isLead);
 
 // Which fields of a job name the same file. Sameness is transitive, so
 // either no pair, one pair, or all three clash.

@@ -204,6 +204,74 @@ inline constexpr UserText kNameOutsideCodePage{
     "\xca\xbe\xb5\xc4\xd7\xd6\xb7\xfb:\n",
     "的名称含有系统代码页无法表示的字符:\n"};
 
+// The gate's checks of names, devices and the recording, e.g.
+//   "转换未开始! 转换文件（物理量）不是磁盘上的文件 (设备或管道), 转换结果无法保存:\n" + text file
+//   "转换未开始! 程序文件夹中没有 lambrec.exe:\n" + the program's folder
+//   "转换未开始! 转换起始行为 40, 而数据原文件只有 40 条记录:\n" + data file
+// and of several recordings at once: the refusals and questions, the notice
+// "执行命令转换 3 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + arguments,
+// a list's "还有 5 个" after its first lines.
+inline constexpr UserText kUnreachableLiteralName{
+    "\xb5\xc4\xc3\xfb\xb3\xc6\xd6\xd0\xd3\xd0\xd2\xd4\xbe\xe4\xb5\xe3\xbb\xf2\xbf\xd5\xb8\xf1\xbd\xe1\xce\xb2\xb5\xc4"
+    "\xb2\xbf\xb7\xd6, \xbb\xf2 . \xbb\xf2 .. (\\\\?\\ \xc2\xb7\xbe\xb6\xb0\xb4\xd4\xad\xd1\xf9\xca\xb9\xd3\xc3, "
+    "\xc6\xe4\xcb\xfb\xb3\xcc\xd0\xf2\xce\xde\xb7\xa8\xb4\xf2\xbf\xaa\xd5\xe2\xd1\xf9\xb5\xc4\xce\xc4\xbc\xfe):\n",
+    "的名称中有以句点或空格结尾的部分, 或 . 或 .. (\\\\?\\ 路径按原样使用, 其他程序无法打开这样的文件):\n"};
+inline constexpr UserText kOutputNotOnDisk{
+    "\xb2\xbb\xca\xc7\xb4\xc5\xc5\xcc\xc9\xcf\xb5\xc4\xce\xc4\xbc\xfe (\xc9\xe8\xb1\xb8\xbb\xf2\xb9\xdc\xb5\xc0), "
+    "\xd7\xaa\xbb\xbb\xbd\xe1\xb9\xfb\xce\xde\xb7\xa8\xb1\xa3\xb4\xe6:\n",
+    "不是磁盘上的文件 (设备或管道), 转换结果无法保存:\n"};
+inline constexpr UserText kSeveralByCase{
+    "\xd4\xda\xc7\xf8\xb7\xd6\xb4\xf3\xd0\xa1\xd0\xb4\xb5\xc4\xce\xc4\xbc\xfe\xbc\xd0\xd6\xd0\xb6\xd4\xd3\xa6\xb6\xe0"
+    "\xb8\xf6\xd6\xbb\xd3\xd0\xb4\xf3\xd0\xa1\xd0\xb4\xb2\xbb\xcd\xac\xb5\xc4\xce\xc4\xbc\xfe:\n",
+    "在区分大小写的文件夹中对应多个只有大小写不同的文件:\n"};
+inline constexpr UserText kConverterMissing{"\xb3\xcc\xd0\xf2\xce\xc4\xbc\xfe\xbc\xd0\xd6\xd0\xc3\xbb\xd3\xd0 ",
+                                            "程序文件夹中没有 "};
+inline constexpr UserText kNotRecording{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe:\n",
+    "数据原文件不是实时数据文件:\n"};
+inline constexpr UserText kShorterThanHeader{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7, "
+    "\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe:\n",
+    "数据原文件短于文件头, 不是实时数据文件:\n"};
+inline constexpr UserText kNegativeChannels{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xcd\xa8\xb5\xc0\xca\xfd\xce\xaa\xb8\xba:\n",
+    "数据原文件的通道数为负:\n"};
+inline constexpr UserText kStartLineAt{"\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa ", "转换起始行为 "};
+inline constexpr UserText kSameOutput{
+    "\xd2\xd4\xcf\xc2\xc1\xbd\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc3\xb5\xbd\xcd\xac\xd2\xbb\xb8\xf6"
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe:\n",
+    "以下两个数据原文件得到同一个转换文件:\n"};
+inline constexpr UserText kOutputIsOtherSource{
+    "\xd2\xd4\xcf\xc2\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xca\xc7\xc1\xed"
+    "\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n",
+    "以下数据原文件的转换文件是另一个数据原文件:\n"};
+inline constexpr UserText kOutputIs{"\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: ", "转换文件: "};
+inline constexpr UserText kNoMatch{
+    "\xc3\xbb\xd3\xd0\xd3\xeb\xd2\xd4\xcf\xc2\xc3\xfb\xb3\xc6\xc4\xa3\xca\xbd\xcf\xe0\xb7\xfb\xb5\xc4\xca\xfd\xbe\xdd"
+    "\xd4\xad\xce\xc4\xbc\xfe:\n",
+    "没有与以下名称模式相符的数据原文件:\n"};
+inline constexpr UserText kCannotConvert{
+    "\xd2\xd4\xcf\xc2\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xce\xde\xb7\xa8\xd7\xaa\xbb\xbb:\n",
+    "以下数据原文件无法转换:\n"};
+inline constexpr UserText kConvertOthers{"\xca\xc7\xb7\xf1\xd7\xaa\xbb\xbb\xc6\xe4\xcb\xfb ", "是否转换其他 "};
+inline constexpr UserText kOthersEnd{" \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe?", " 个数据原文件?"};
+inline constexpr UserText kNoneLeft{
+    "\xc3\xbb\xd3\xd0\xbf\xc9\xd2\xd4\xd7\xaa\xbb\xbb\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n",
+    "没有可以转换的数据原文件:\n"};
+inline constexpr UserText kMore{"\xbb\xb9\xd3\xd0 ", "还有 "};
+inline constexpr UserText kMoreEnd{" \xb8\xf6", " 个"};
+inline constexpr UserText kReplaceChoices{
+    "\xca\xc7: \xc8\xab\xb2\xbf\xcc\xe6\xbb\xbb; \xb7\xf1: "
+    "\xcc\xf8\xb9\xfd\xd2\xd1\xd3\xd0\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe; "
+    "\xc8\xa1\xcf\xfb: \xc8\xab\xb2\xbf\xb2\xbb\xd7\xaa\xbb\xbb",
+    "是: 全部替换; 否: 跳过已有文本文件的数据原文件; 取消: 全部不转换"};
+inline constexpr UserText kNotReplaced{
+    "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda, \xce\xb4\xcc\xe6\xbb\xbb", "文本文件已存在, 未替换"};
+inline constexpr UserText kSeveralNotice{"\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb ", "执行命令转换 "};
+inline constexpr UserText kSeveralNoticeEnd{
+    " \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, \xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe ",
+    " 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe "};
+
 // The quick look at a recording. Its title: file name + " - 8 通道, 1000 条记录",
 // then " (抽样)" while it shows a sample.
 inline constexpr UserText kChannelsAnd{" \xcd\xa8\xb5\xc0, ", " 通道, "};
@@ -297,6 +365,28 @@ inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kArgumentsOutsideCodePage,
                                            &kOutputFolderLabel,
                                            &kNameOutsideCodePage,
+                                           &kUnreachableLiteralName,
+                                           &kOutputNotOnDisk,
+                                           &kSeveralByCase,
+                                           &kConverterMissing,
+                                           &kNotRecording,
+                                           &kShorterThanHeader,
+                                           &kNegativeChannels,
+                                           &kStartLineAt,
+                                           &kSameOutput,
+                                           &kOutputIsOtherSource,
+                                           &kOutputIs,
+                                           &kNoMatch,
+                                           &kCannotConvert,
+                                           &kConvertOthers,
+                                           &kOthersEnd,
+                                           &kNoneLeft,
+                                           &kMore,
+                                           &kMoreEnd,
+                                           &kReplaceChoices,
+                                           &kNotReplaced,
+                                           &kSeveralNotice,
+                                           &kSeveralNoticeEnd,
 
                                            &kChannelsAnd,
                                            &kRecordsInAll,

@@ -66,6 +66,12 @@ setup)
   # A data file that never ends: a pipe whose writer, started by each run,
   # stays silent.
   mkfifo "$kit/endless.dat"
+  # A Linux folder tells names apart by case, which Wine's look-ups do not.
+  mkdir -p "$kit/cased"
+  printf 'lower\r\n' >"$kit/cased/run1pv.txt"
+  printf 'UPPER\r\n' >"$kit/cased/RUN1PV.TXT"
+  cp "$kit/run1.dat" "$kit/cased/run1.dat"
+  cp "$kit/run1.dat" "$kit/cased/RUN1.DAT"
   use_wine
   timeout 120 wineboot -i >/dev/null 2>&1
   timeout 60 wineserver -w

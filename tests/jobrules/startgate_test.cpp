@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gatechecks.hpp"
+
 namespace tessaro {
 namespace {
 
@@ -134,13 +136,18 @@ Told Tell(const GateStep& step) {
     if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return {"replace", replace->question};
     if (const auto* probe = std::get_if<GateProbeWrite>(&step))
         return {"probe", OutputName(probe->output) + " " + probe->textFile};
+    if (const auto* create = std::get_if<GateCreateOutputs>(&step)) {
+        std::string text;
+        for (OutputKind output : create->outputs) text += (text.empty() ? "" : " ") + OutputName(output);
+        return {"create outputs", text};
+    }
     return {"start", ""};
 }
 
 const ConversionJob kJob{"D:\\d\\run1.dat", "D:\\o\\run1pv.txt", "D:\\o\\run1wl.txt", "0", "0"};
 
-// A recording of four channels and 100 records, both text files new and
-// writable in a folder that exists.
+// A recording of four channels and 100 records, both text files new (the
+// gate has created them) and writable in a folder that exists.
 JobFacts WellFacts() {
     JobFacts facts;
     facts.currentFolder = "D:\\d";
@@ -155,7 +162,13 @@ JobFacts WellFacts() {
     head[97] = 4;
     facts.source.header = RecordingHeader(head);
     facts.source.size = kRecordingHeaderSize + 100 * 40;
-    for (OutputFacts& output : facts.outputs) output.write = WriteAnswer::Writable;
+    for (OutputFacts& output : facts.outputs) {
+        output.write = WriteAnswer::Writable;
+        output.found = PathFound::File;
+        output.createdByGate = true;
+    }
+    facts.outputs[0].fileNumber = 7;
+    facts.outputs[1].fileNumber = 8;
     return facts;
 }
 
@@ -164,6 +177,11 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
     const auto exists = [](JobFacts& facts, OutputKind output, int number) {
         facts.Output(output).found = PathFound::File;
         facts.Output(output).fileNumber = number;
+        facts.Output(output).createdByGate = false;
+    };
+    const auto isNew = [](JobFacts& facts, OutputKind output) {
+        facts.Output(output) = OutputFacts{};
+        facts.Output(output).write = WriteAnswer::Writable;
     };
     const auto missingFolder = [](JobFacts& facts, OutputKind output, const std::string& folder) {
         facts.Output(output).missingFolder = folder;
@@ -179,6 +197,64 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
     };
     const std::vector<Case> cases = {
         {"all well", [](ConversionJob&, JobFacts&) {}, {"start", ""}},
+        {"a converter missing, before all else",
+         [](ConversionJob& job, JobFacts& facts) {
+             facts.missingConverter = "lambrec.exe";
+             facts.programFolder = "C:\\app";
+             job.sourceFile.clear();
+         },
+         {"refuse", ConverterMissingRefusal("lambrec.exe", "C:\\app")}},
+        {"a literal name no program reaches, before the clash it hides",
+         [](ConversionJob& job, JobFacts&) { job.wavelengthFile = "\\\\?\\D:\\o\\run1pv.txt."; },
+         {"refuse", UnreachableNameRefusal(JobField::Wavelength, "\\\\?\\D:\\o\\run1pv.txt.")}},
+        {"a literal data file name",
+         [](ConversionJob& job, JobFacts&) { job.sourceFile = "\\\\?\\D:\\d\\x\\..\\run1.dat"; },
+         {"refuse", UnreachableNameRefusal(JobField::Source, "\\\\?\\D:\\d\\x\\..\\run1.dat")}},
+        {"two new text files that are one file once created",
+         [&](ConversionJob&, JobFacts& facts) { facts.Output(W).fileNumber = 7; },
+         {"refuse", ClashNotice({true, false, false}, kJob)}},
+        {"the data file reaching two files by case",
+         [](ConversionJob&, JobFacts& facts) {
+             facts.source.reachedByCase = {"D:\\d\\RUN1.DAT", "D:\\d\\run1.dat"};
+         },
+         {"refuse", SeveralByCaseRefusal(JobField::Source, {"D:\\d\\RUN1.DAT", "D:\\d\\run1.dat"})}},
+        {"no recording",
+         [](ConversionJob&, JobFacts& facts) { facts.source.header = RecordingHeader(std::string(3000, 'x')); },
+         {"refuse", RecordingRefusal(RecordingProblem(RecordingHeader(std::string(3000, 'x')), 0, "0"), source)}},
+        {"a start line at the last record, before a device",
+         [](ConversionJob& job, JobFacts&) {
+             job.startLine = "100";
+             job.quantityFile = "D:\\o\\nul.txt";
+         },
+         {"refuse",
+          "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 100, "
+          "\xb6\xf8\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 100 \xcc\xf5\xbc\xc7\xc2\xbc:\n" +
+              source}},
+        {"a device named as a text file",
+         [](ConversionJob& job, JobFacts&) { job.quantityFile = "D:\\o\\nul.txt"; },
+         {"refuse", OutputNotOnDiskRefusal(Q, "D:\\o\\nul.txt")}},
+        {"a pipe or a Unix device as a text file",
+         [&](ConversionJob&, JobFacts& facts) { facts.Output(W).notOnDisk = true; },
+         {"refuse", OutputNotOnDiskRefusal(W, w)}},
+        {"a text file reaching two files by case, before a missing folder",
+         [&](ConversionJob&, JobFacts& facts) {
+             facts.Output(Q).reachedByCase = {"D:\\o\\RUN1PV.TXT", "D:\\o\\run1pv.txt"};
+             facts.Output(W).missingFolder = "D:\\o";
+         },
+         {"refuse", SeveralByCaseRefusal(JobField::Quantity, {"D:\\o\\RUN1PV.TXT", "D:\\o\\run1pv.txt"})}},
+        {"new text files, after the replace question",
+         [&](ConversionJob&, JobFacts& facts) {
+             isNew(facts, Q);
+             isNew(facts, W);
+         },
+         {"create outputs", "quantity wavelength"}},
+        {"a new text file beside an earlier one",
+         [&](ConversionJob&, JobFacts& facts) {
+             isNew(facts, Q);
+             exists(facts, W, 2);
+             facts.replaceAgreed = true;
+         },
+         {"create outputs", "quantity"}},
         {"two fields spell one file",
          [](ConversionJob& job, JobFacts&) { job.wavelengthFile = "d:/O/RUN1PV.TXT"; },
          {"refuse", ClashNotice({true, false, false}, kJob)}},
@@ -292,7 +368,7 @@ TEST(NextGateStep, StartsWithThePlanOfTheOneRecording) {
     job.startLine = "30";
     job.lineCount = "50";
     JobFacts facts = WellFacts();
-    facts.Output(OutputKind::Wavelength).found = PathFound::File;
+    facts.Output(OutputKind::Wavelength).createdByGate = false;  // an earlier file
     facts.replaceAgreed = true;
     const GateStep step = NextGateStep(job, facts, IsCp936LeadByte);
     ASSERT_TRUE(std::holds_alternative<GateStart>(step));
@@ -307,14 +383,10 @@ TEST(NextGateStep, StartsWithThePlanOfTheOneRecording) {
     EXPECT_EQ(recording.channels, 4);
     EXPECT_EQ(recording.quantity.path, job.quantityFile);
     EXPECT_FALSE(recording.quantity.replaces);
+    EXPECT_TRUE(recording.quantity.createdByGate);
+    EXPECT_FALSE(recording.wavelength.createdByGate);
     EXPECT_EQ(recording.wavelength.path, job.wavelengthFile);
     EXPECT_TRUE(recording.wavelength.replaces);
-
-    // A data file that is no recording: the converters will say so.
-    facts.source.header = RecordingHeader("KV");
-    const JobPlan notRecording = std::get<GateStart>(NextGateStep(job, facts, IsCp936LeadByte)).plan;
-    EXPECT_EQ(notRecording.recordings[0].recordsToConvert, 0u);
-    EXPECT_EQ(notRecording.recordings[0].channels, 0);
 }
 
 }  // namespace

@@ -391,6 +391,16 @@ void StartJob(Session& s, const std::string& source, const std::string& folder) 
     ConfirmJob(s);
 }
 
+void StartJobOnCutData(Session& s, const std::string& source, const std::string& folder) {
+    const std::string recording = ReadFile(paths.data + "\\run1.dat");
+    WriteFile(source, recording);
+    EnterJob(s, source, folder, "the job");
+    Click(GetDlgItem(s.Dialog(), IDOK));
+    HWND notice = s.WaitForBox(kShort, "the job notice");
+    WriteFile(source, recording.substr(0, 100));
+    s.Answer(notice, IDOK);
+}
+
 namespace {
 
 void CloseBox(Session& s) {

@@ -186,6 +186,10 @@ void EnterJob(Session& s, const std::string& source, const std::string& folder, 
 void ConfirmJob(Session& s);
 // Fills in the job and starts it: the notice is answered, the converters run.
 void StartJob(Session& s, const std::string& source, const std::string& folder);
+// The same on a copy of run1.dat that is cut to 100 bytes while the notice
+// is open, after the checks accepted it: the converters start on a data
+// file shorter than its header, whose records cannot be counted.
+void StartJobOnCutData(Session& s, const std::string& source, const std::string& folder);
 
 // The question after a job that offers to open the quantity file, checked;
 // it waits for the converters.

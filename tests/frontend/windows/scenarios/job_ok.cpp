@@ -26,7 +26,10 @@ void job_ok() {
     HWND box = s.WaitForBox(kShort, "the job notice");
     s.CheckBox(box, kNoticeStart + source + " " + quantity + " 2 7", "exclamation", "Tessaro", "the job notice");
     Sleep(500);
-    Expect(!FileExists(quantity) && !FileExists(wavelength), "nothing is started before the notice is closed");
+    // The checks created both text files empty, to compare them as files.
+    Expect(FileExists(quantity) && ReadFile(quantity).empty() && FileExists(wavelength) &&
+               ReadFile(wavelength).empty() && CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0,
+           "nothing is started before the notice is closed");
     s.Answer(box, IDOK);
 
     box = s.WaitForBox(kConversion, "the quantity question");

@@ -1,5 +1,5 @@
-// Converters that fail or convert nothing are told in plain words, naming
-// the file at fault; none of them offers the viewer.
+// Converters that fail are told in plain words, naming the file at fault;
+// none of them offers the viewer.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -7,21 +7,21 @@ using namespace driver;
 namespace scenario {
 
 void notices() {
-    const std::string notes = paths.data + "\\notes.txt", shortData = paths.data + "\\short.dat";
-    std::string text;
-    while (text.size() < 4000) text += "2026-12-22 run 1: channel 3 drifting\r\n";
-    WriteFile(notes, text);
-    WriteFile(shortData, ReadFile(paths.data + "\\run1.dat").substr(0, 100));
+    // Data files the converters refuse are refused before the start (see
+    // not_recording); what a converter says of itself is still told: stand-ins
+    // that end with status 4 on a good recording.
+    const std::string programs = StageFakeConverters("notices", 500, "");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
+    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_LAMBREC", "4");
+    const std::string source = paths.data + "\\run1.dat";
 
     struct Job {
         std::string source, folder, quantityNotice, wavelengthNotice, what;
     };
     const Job jobs[] = {
-        {notes, paths.out, kQuantityNotRecording + notes, kWavelengthNotRecording + notes, "a text file as data file"},
-        {shortData, paths.out, kQuantityNothing + shortData, kWavelengthNothing + shortData,
-         "a data file shorter than its header"},
+        {source, paths.out, kQuantityNotRecording + source, kWavelengthNotRecording + source, "status 4"},
     };
-    Session s(paths.app + "\\Tessaro.exe");
+    Session s(programs + "\\Tessaro.exe");
     s.Restore();
     for (const Job& job : jobs) {
         EnterJob(s, job.source, job.folder, job.what);
@@ -34,7 +34,6 @@ void notices() {
         s.Answer(box, IDOK);
         box = s.WaitForBox(kShort, job.what + ": the wavelength notice");
         s.CheckBox(box, job.wavelengthNotice, "exclamation", "Tessaro", job.what + ", lambrec.exe");
-        if (&job == &jobs[1]) Shot("nothing", Union(s.Dialog(), box));
         s.Answer(box, IDOK);
         Expect(s.NoBoxFor(1000), job.what + ": no box after the notices");
         s.ExpectFields(before, job.what + ": every field stays");

@@ -1,9 +1,10 @@
 // Paths of any length and any spelling: an existing output file under a
 // path of 300 characters is asked about like any, and two fields that name
 // one file are refused however it is spelt: trailing full stops and spaces,
-// the \\?\ and \\.\ prefixes (also for files that do not exist yet), and for
-// existing files a hard link, a short 8.3 name and another drive onto the
-// same folder.
+// the \\.\ prefix (also for files that do not exist yet), and for existing
+// files a hard link, a short 8.3 name and another drive onto the same
+// folder. A \\?\ name that the system takes as it is, but no other program
+// could reach, is refused for that.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -101,12 +102,23 @@ void path_spellings() {
         std::string source, quantity, wavelength, notice, what;
     };
     const std::string outDots = paths.out + ". .";
+    const std::string kUnreachable =
+        "的名称中有以句点或空格结尾的部分, 或 . 或 .. (\\\\?\\ 路径按原样使用, 其他程序无法打开这样的文件):\n";
+    const std::string pvFile = paths.out + "\\pvfile";
+    WriteFile(pvFile, earlier);
     const Spelling spellings[] = {
-        {source, quantity, "\\\\?\\" + outDots + "\\RUN1PV.txt", kQuantityIsWavelength + quantity,
-         "\\\\?\\ and trailing full stops and spaces"},
+        {source, quantity, "\\\\?\\" + outDots + "\\RUN1PV.txt",
+         "转换未开始! 转换文件（波长）" + kUnreachable + "\\\\?\\" + outDots + "\\RUN1PV.txt",
+         "\\\\?\\ and a folder's trailing full stops and spaces"},
+        {source, "\\\\?\\" + pvFile + ".", wavelength,
+         "转换未开始! 转换文件（物理量）" + kUnreachable + "\\\\?\\" + pvFile + ".",
+         "\\\\?\\ and a trailing full stop"},
+        {source, quantity, "\\\\?\\" + paths.out + "\\sub\\..\\run1wl.txt",
+         "转换未开始! 转换文件（波长）" + kUnreachable + "\\\\?\\" + paths.out + "\\sub\\..\\run1wl.txt",
+         "\\\\?\\ and .."},
         {source, quantity, "\\\\.\\" + paths.out + "\\run1pv.txt", kQuantityIsWavelength + quantity, "\\\\.\\"},
-        {source, "\\\\?\\" + paths.data + "\\.\\RUN1.DAT", wavelength,
-         kQuantityIsSource + "\\\\?\\" + paths.data + "\\.\\RUN1.DAT", "\\\\?\\ onto the data file"},
+        {source, "\\\\?\\" + paths.data + "\\RUN1.DAT", wavelength,
+         kQuantityIsSource + "\\\\?\\" + paths.data + "\\RUN1.DAT", "\\\\?\\ onto the data file"},
         {source, linked, link, kQuantityIsWavelength + linked, "a hard link"},
         {source, longName, shortName, kQuantityIsWavelength + longName, "a short 8.3 name"},
         {onD, quantity, onZ, kWavelengthIsSource + onZ, "drive D: and drive Z: onto one file"},
@@ -128,7 +140,8 @@ void path_spellings() {
         s.ExpectFields(before, spelling.what + ": every field stays");
     }
     Expect(!FileExists(quantity) && !FileExists(wavelength), "no output file was created");
-    Expect(ReadFile(linked) == earlier && ReadFile(longName) == earlier && ReadFile(onD) == ReadFile(source),
+    Expect(ReadFile(linked) == earlier && ReadFile(longName) == earlier && ReadFile(onD) == ReadFile(source) &&
+               ReadFile(pvFile) == earlier,
            "the existing files are unchanged");
     ExpectNoDecoyRan();
     PressKey(s.Field(kSource), VK_ESCAPE);

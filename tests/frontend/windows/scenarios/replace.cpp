@@ -1,5 +1,5 @@
 // Output files that already exist are replaced only once the user agrees:
-// No starts nothing and leaves them byte for byte.
+// No, the default button, starts nothing and leaves them byte for byte.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -24,6 +24,7 @@ void replace() {
     s.CheckBox(box, kReplaceQuestion + quantity + "\n" + wavelength, "question", "Tessaro",
                "the question naming both existing files");
     Shot("replace", Union(s.Dialog(), box));
+    Expect(Session::DefaultButton(box) == IDNO, "Enter on the replace question answers No");
     s.Answer(box, IDNO);
     Expect(s.NoBoxFor(1500), "No starts nothing: no job notice follows");
     Expect(CountProcesses("quanrec.exe") == 0 && CountProcesses("lambrec.exe") == 0, "No starts no converter");

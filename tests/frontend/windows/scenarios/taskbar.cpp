@@ -39,7 +39,6 @@ void RunToTheEnd(Session& s, const std::string& what) {
 
 void taskbar() {
     const std::string source = paths.data + "\\run1.dat", shortData = paths.data + "\\short.dat";
-    WriteFile(shortData, ReadFile(source).substr(0, 100));
     const std::string reference = paths.stage + "\\refwl.txt";
     Reference("lambrec.exe", source + " " + reference + " 0 0", reference);
     const std::string folder = StageFakeConverters("taskbar", 4000, reference);
@@ -71,7 +70,7 @@ void taskbar() {
     s.Restore();
     SendMessageA(s.Dialog(), TaskbarButtonCreatedMessage(), 0, 0);
     const std::size_t before = list.Calls().size();
-    StartJob(s, shortData, paths.out);
+    StartJobOnCutData(s, shortData, paths.out);
     Expect(
         WaitUntil([&] { return WindowText(s.Dialog()).rfind("已写 ", 0) == 0 && ShowsProgress(s.Dialog()); }, kShort),
         "without a percentage the caption begins with the amount written: \"" + Shown(WindowText(s.Dialog())) + "\"");

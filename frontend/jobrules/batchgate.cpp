@@ -1,0 +1,145 @@
+#include "batchgate.hpp"
+
+#include <map>
+
+#include "pathnames.hpp"
+#include "startgate.hpp"
+#include "usertexts.hpp"
+
+namespace tessaro {
+
+using namespace texts;
+
+namespace {
+
+// Lines a question lists before it tells how many more there are: a box
+// taller than the screen hides its buttons.
+constexpr std::size_t kListedInQuestion = 10;
+
+BatchStep Refusal(std::string text) { return {BatchStep::Kind::Refuse, {}, std::move(text), {}}; }
+BatchStep Question(BatchQuestion question, std::string text) {
+    return {BatchStep::Kind::Ask, question, std::move(text), {}};
+}
+BatchStep Ended() { return {BatchStep::Kind::End, {}, {}, {}}; }
+
+// "reason: path", as a notice names a file, on one line.
+std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
+
+}  // namespace
+
+std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
+                              const std::function<std::string(const std::string&)>& identity) {
+    std::map<std::string, std::size_t> outputOwners, sourceOwners;
+    for (std::size_t i = 0; i < jobs.size(); ++i) sourceOwners.emplace(identity(jobs[i].sourceFile), i);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        for (const std::string* output : {&jobs[i].quantityFile, &jobs[i].wavelengthFile}) {
+            const std::string id = identity(*output);
+            const auto [owner, added] = outputOwners.emplace(id, i);
+            if (!added && owner->second != i)
+                return WithLines(
+                    Joined({kNotStartedJob.cp936, kSameOutput.cp936}),
+                    {jobs[owner->second].sourceFile, jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
+            const auto source = sourceOwners.find(id);
+            if (source != sourceOwners.end() && source->second != i)
+                return WithLines(Joined({kNotStartedJob.cp936, kOutputIsOtherSource.cp936}),
+                                 {jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
+        }
+    }
+    return {};
+}
+
+std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead) {
+    if (!facts.folderText.empty() || facts.recordings.empty()) return facts.folderText;
+    return SourceFolder(facts.recordings.front().sourceFile, isLead);
+}
+
+std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
+    if (lines.size() <= shown) return WithLines("", lines);
+    std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
+    listed.push_back(Joined({kMore.cp936, std::to_string(lines.size() - shown), kMoreEnd.cp936}));
+    return WithLines("", listed);
+}
+
+BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
+                        LeadBytePredicate isLead) {
+    if (facts.recordings.empty()) return Refusal(Joined({kNotStartedJob.cp936, kNoMatch.cp936, facts.sourceText}));
+
+    // Each recording's job, its text files named as one recording's are.
+    const std::string folder = BatchOutputFolder(facts, isLead);
+    std::vector<ConversionJob> jobs;
+    for (const RecordingFacts& recording : facts.recordings) {
+        const OutputPaths outputs = MakeOutputPaths(recording.sourceFile, folder, isLead);
+        jobs.push_back(
+            {recording.sourceFile, outputs.quantityPath, outputs.wavelengthPath, facts.startLine, facts.lineCount});
+    }
+    const auto textIdentity = [&](const std::string& path) { return PathIdentity(path, currentFolder, isLead); };
+    if (std::string clash = SharedFileRefusal(jobs, textIdentity); !clash.empty()) return Refusal(std::move(clash));
+
+    JobPlan plan;
+    plan.several = true;
+    std::vector<std::size_t> left;
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const RecordingFacts& recording = facts.recordings[i];
+        if (recording.problem.empty()) {
+            left.push_back(i);
+        } else {
+            problems.push_back(ReasonLine(recording.problem, recording.sourceFile));
+            plan.leftOut.push_back({recording.sourceFile, recording.problem});
+        }
+    }
+    if (left.empty())
+        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(problems, kListedInQuestion)}));
+    if (!problems.empty()) {
+        if (!answers.convertOthers)
+            return Question(BatchQuestion::ConvertOthers,
+                            Joined({kCannotConvert.cp936, ListedLines(problems, kListedInQuestion), "\n",
+                                    kConvertOthers.cp936, std::to_string(left.size()), kOthersEnd.cp936}));
+        if (!*answers.convertOthers) return Ended();
+    }
+
+    if (facts.folderMissing) {
+        if (!answers.createFolder)
+            return Question(BatchQuestion::CreateFolder, CreateFoldersQuestion({facts.folderShown}));
+        if (!*answers.createFolder) return Ended();
+    }
+
+    std::vector<std::string> existing;
+    for (std::size_t i : left) {
+        if (facts.recordings[i].quantityExists) existing.push_back(jobs[i].quantityFile);
+        if (facts.recordings[i].wavelengthExists) existing.push_back(jobs[i].wavelengthFile);
+    }
+    if (!existing.empty() && !answers.replace)
+        return Question(
+            BatchQuestion::ReplaceExisting,
+            Joined({kReplaceQuestion.cp936, ListedLines(existing, kListedInQuestion), "\n", kReplaceChoices.cp936}));
+    const ReplaceAnswer replace = existing.empty() ? ReplaceAnswer::All : *answers.replace;
+    if (replace == ReplaceAnswer::Nothing) return Ended();
+
+    std::vector<std::string> skipped;
+    for (std::size_t i : left) {
+        const RecordingFacts& recording = facts.recordings[i];
+        if (replace == ReplaceAnswer::Skip && (recording.quantityExists || recording.wavelengthExists)) {
+            skipped.push_back(ReasonLine(std::string(kNotReplaced.cp936), recording.sourceFile));
+            plan.leftOut.push_back({recording.sourceFile, std::string(kNotReplaced.cp936)});
+            continue;
+        }
+        RecordingPlan converted;
+        converted.job = jobs[i];
+        converted.recordsToConvert = recording.recordsToConvert;
+        converted.channels = recording.channels;
+        converted.quantity = {jobs[i].quantityFile, recording.quantityExists, false};
+        converted.wavelength = {jobs[i].wavelengthFile, recording.wavelengthExists, false};
+        plan.recordings.push_back(std::move(converted));
+    }
+    if (plan.recordings.empty())
+        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(skipped, kListedInQuestion)}));
+
+    const ConversionJob& first = plan.recordings.front().job;
+    std::string notice =
+        Joined({kSeveralNotice.cp936, std::to_string(plan.recordings.size()), kSeveralNoticeEnd.cp936,
+                ConverterArguments(first.sourceFile, first.quantityFile, first.startLine, first.lineCount, isLead)});
+    return {BatchStep::Kind::Start, {}, std::move(notice), std::move(plan)};
+}
+
+}  // namespace tessaro

@@ -1,0 +1,127 @@
+#include "gatechecks.hpp"
+
+#include "usertexts.hpp"
+
+namespace tessaro {
+
+using namespace texts;
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// One byte of a name in its case-free spelling; the caller keeps double-byte
+// characters whole.
+char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualButForCase(std::string_view a, std::string_view b, LeadBytePredicate isLead) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t pos = 0; pos < a.size();) {
+        const std::size_t size = CharLength(a, pos, isLead);
+        if (size == 2 ? a.substr(pos, 2) != b.substr(pos, 2) : Folded(a[pos]) != Folded(b[pos])) return false;
+        pos += size;
+    }
+    return true;
+}
+
+bool EndsInDotOrSpace(std::string_view name, LeadBytePredicate isLead) {
+    std::size_t last = std::string_view::npos;
+    for (std::size_t pos = 0; pos < name.size(); pos += CharLength(name, pos, isLead)) last = pos;
+    return last != std::string_view::npos && CharLength(name, last, isLead) == 1 &&
+           (name[last] == '.' || name[last] == ' ');
+}
+
+}  // namespace
+
+bool HasUnreachableLiteralName(std::string_view path, LeadBytePredicate isLead) {
+    if (path.size() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || path[2] != '?' || !IsSeparator(path[3]))
+        return false;
+    const std::string_view rest = path.substr(4);
+    for (std::size_t begin = 0; begin <= rest.size();) {
+        std::size_t end = begin;
+        while (end < rest.size() && !IsSeparator(rest[end])) end += CharLength(rest, end, isLead);
+        const std::string_view name = rest.substr(begin, end - begin);
+        if (name == "." || name == ".." || EndsInDotOrSpace(name, isLead)) return true;
+        begin = end + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::vector<std::string>& entries,
+                                              LeadBytePredicate isLead) {
+    std::vector<std::string> reached;
+    for (const std::string& entry : entries)
+        if (EqualButForCase(name, entry, isLead)) reached.push_back(entry);
+    return reached;
+}
+
+JobField FieldOf(OutputKind output) {
+    return output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity;
+}
+
+std::string_view FieldLabel(JobField field) {
+    switch (field) {
+    case JobField::Source:
+        return kSourceLabel.cp936;
+    case JobField::Quantity:
+        return kQuantityLabel.cp936;
+    case JobField::Wavelength:
+        return kWavelengthLabel.cp936;
+    }
+    return {};
+}
+
+std::string UnreachableNameRefusal(JobField field, std::string_view path) {
+    return Joined({kNotStartedJob.cp936, FieldLabel(field), kUnreachableLiteralName.cp936, path});
+}
+
+std::string OutputNotOnDiskRefusal(OutputKind output, std::string_view path) {
+    return Joined({kNotStartedJob.cp936, FieldLabel(FieldOf(output)), kOutputNotOnDisk.cp936, path});
+}
+
+std::string SeveralByCaseRefusal(JobField field, const std::vector<std::string>& files) {
+    return WithLines(Joined({kNotStartedJob.cp936, FieldLabel(field), kSeveralByCase.cp936}), files);
+}
+
+std::string ConverterMissingRefusal(std::string_view converter, std::string_view programFolder) {
+    return Joined({kNotStartedJob.cp936, kConverterMissing.cp936, converter, ":\n", programFolder});
+}
+
+std::string RecordingProblem(const RecordingHeader& header, std::uint64_t records, std::string_view startLine) {
+    switch (header.Check()) {
+    case RecordingCheck::TooShort:
+        return ReasonOf(kShorterThanHeader.cp936);
+    case RecordingCheck::WrongMagic:
+        return ReasonOf(kNotRecording.cp936);
+    case RecordingCheck::WrongVersion:
+        return std::string(kNotVersion12.cp936);
+    case RecordingCheck::NegativeChannels:
+        return ReasonOf(kNegativeChannels.cp936);
+    case RecordingCheck::Recording:
+        break;
+    }
+    // The converters skip start-line records (none for 0 or less) and then
+    // convert what remains: nothing at or past the last record.
+    const std::int32_t start = ReadLineNumber(startLine);
+    const std::uint64_t skipped = start > 0 ? static_cast<std::uint64_t>(start) : 0;
+    if (skipped < records) return {};
+    return Joined(
+        {kStartLineAt.cp936, std::to_string(start), kButDataFileHas.cp936, std::to_string(records), kRecords.cp936});
+}
+
+std::string RecordingRefusal(std::string_view problem, std::string_view sourceFile) {
+    if (problem.empty()) return {};
+    return Joined({kNotStartedJob.cp936, problem, ":\n", sourceFile});
+}
+
+std::string ReasonOf(std::string_view refusal) {
+    if (refusal.starts_with(kNotStartedJob.cp936)) refusal.remove_prefix(kNotStartedJob.cp936.size());
+    // The path follows the first line's colon; the line feed is never a
+    // double-byte character's trail byte.
+    const std::size_t lineEnd = refusal.find('\n');
+    if (lineEnd != std::string_view::npos) refusal = refusal.substr(0, lineEnd);
+    if (refusal.ends_with(':')) refusal.remove_suffix(1);
+    return std::string(refusal);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,239 @@
+#include "batchgate.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaro {
+namespace {
+
+// "转换未开始! "
+const std::string kNotStarted = "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ";
+// "数据原文件不存在"
+const std::string kMissing = "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xb4\xe6\xd4\xda";
+// "文本文件已存在, 未替换"
+const std::string kNotReplaced = "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda, \xce\xb4\xcc\xe6\xbb\xbb";
+
+RecordingFacts Recording(const std::string& source, std::string problem = "", bool exists = false) {
+    return {source, std::move(problem), 40, 2, exists, false};
+}
+
+BatchFacts Facts(std::vector<RecordingFacts> recordings, std::string folder = "D:\\out") {
+    return {"D:\\data\\*.dat", std::move(folder), "2", "0", std::move(recordings), false, ""};
+}
+
+BatchAnswers Answered(std::optional<bool> convertOthers, std::optional<bool> createFolder = std::nullopt,
+                      std::optional<ReplaceAnswer> replace = std::nullopt) {
+    return {convertOthers, createFolder, replace};
+}
+BatchAnswers Replace(ReplaceAnswer answer) { return Answered(std::nullopt, std::nullopt, answer); }
+
+BatchStep Next(const BatchFacts& facts, const BatchAnswers& answers = {}) {
+    return NextBatchStep(facts, answers, "C:\\work", IsCp936LeadByte);
+}
+
+std::vector<std::string> Sources(const JobPlan& plan) {
+    std::vector<std::string> sources;
+    for (const RecordingPlan& recording : plan.recordings) sources.push_back(recording.job.sourceFile);
+    return sources;
+}
+
+// The steps a batch takes through a table of facts and answers: what each
+// refuses, asks and starts.
+TEST(NextBatchStep, TakesTheChecksInTheGatesOrder) {
+    struct Case {
+        std::string what;
+        BatchFacts facts;
+        BatchAnswers answers;
+        BatchStep::Kind kind;
+        std::string textStart;  // of the refusal, the question or the notice
+        std::vector<std::string> converted;
+        std::vector<std::string> leftOut;
+    };
+    const std::string a = "D:\\data\\a.dat", b = "D:\\data\\b.dat", c = "D:\\data\\c.dat";
+    BatchFacts missingFolder = Facts({Recording(a), Recording(b)});
+    missingFolder.folderMissing = true;
+    missingFolder.folderShown = "D:\\out";
+    const std::vector<Case> cases = {
+        {"all convertible",
+         Facts({Recording(a), Recording(b)}),
+         {},
+         BatchStep::Kind::Start,
+         "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6",  // 执行命令转换 2 个
+         {a, b},
+         {}},
+        {"a pattern that matched nothing", Facts({}), {}, BatchStep::Kind::Refuse, kNotStarted, {}, {}},
+        {"dotted names give one output",
+         Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.2.dat")}),
+         {},
+         BatchStep::Kind::Refuse,
+         kNotStarted,
+         {},
+         {}},
+        {"one's output is the other's data file",
+         Facts({Recording(a), Recording("D:\\out\\apv.txt")}),
+         {},
+         BatchStep::Kind::Refuse,
+         kNotStarted,
+         {},
+         {}},
+        {"one missing: asked first",
+         Facts({Recording(a), Recording(b, kMissing)}),
+         {},
+         BatchStep::Kind::Ask,
+         "\xd2\xd4\xcf\xc2",
+         {},
+         {}},  // 以下数据原文件无法转换
+        {"one missing, Yes",
+         Facts({Recording(a), Recording(b, kMissing)}),
+         Answered(true),
+         BatchStep::Kind::Start,
+         "",
+         {a},
+         {b}},
+        {"one missing, No",
+         Facts({Recording(a), Recording(b, kMissing)}),
+         Answered(false),
+         BatchStep::Kind::End,
+         "",
+         {},
+         {}},
+        {"none left",
+         Facts({Recording(a, kMissing), Recording(b, kMissing)}),
+         {},
+         BatchStep::Kind::Refuse,
+         kNotStarted,
+         {},
+         {}},
+        {"a missing folder asked about",
+         missingFolder,
+         {},
+         BatchStep::Kind::Ask,
+         "\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda",
+         {},
+         {}},  // 文件夹不存在
+        {"a missing folder, No", missingFolder, Answered(std::nullopt, false), BatchStep::Kind::End, "", {}, {}},
+        {"a missing folder, Yes", missingFolder, Answered(std::nullopt, true), BatchStep::Kind::Start, "", {a, b}, {}},
+        {"an existing output asked about",
+         Facts({Recording(a, "", true), Recording(b)}),
+         {},
+         BatchStep::Kind::Ask,
+         "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda",
+         {},
+         {}},  // 文本文件已存在
+        {"replace all",
+         Facts({Recording(a, "", true), Recording(b)}),
+         Replace(ReplaceAnswer::All),
+         BatchStep::Kind::Start,
+         "",
+         {a, b},
+         {}},
+        {"skip",
+         Facts({Recording(a, "", true), Recording(b)}),
+         Replace(ReplaceAnswer::Skip),
+         BatchStep::Kind::Start,
+         "",
+         {b},
+         {a}},
+        {"skip leaves none",
+         Facts({Recording(a, "", true)}),
+         Replace(ReplaceAnswer::Skip),
+         BatchStep::Kind::Refuse,
+         kNotStarted,
+         {},
+         {}},
+        {"cancel",
+         Facts({Recording(a, "", true), Recording(b)}),
+         Replace(ReplaceAnswer::Nothing),
+         BatchStep::Kind::End,
+         "",
+         {},
+         {}},
+        {"a missing one, then skip",
+         Facts({Recording(a, "", true), Recording(b, kMissing), Recording(c)}),
+         Answered(true, std::nullopt, ReplaceAnswer::Skip),
+         BatchStep::Kind::Start,
+         "",
+         {c},
+         {b, a}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const BatchStep step = Next(each.facts, each.answers);
+        EXPECT_EQ(step.kind, each.kind);
+        EXPECT_TRUE(step.text.starts_with(each.textStart)) << step.text;
+        if (step.kind != BatchStep::Kind::Start) continue;
+        EXPECT_TRUE(step.plan.several);
+        EXPECT_EQ(Sources(step.plan), each.converted);
+        std::vector<std::string> leftOut;
+        for (const RecordingLeftOut& out : step.plan.leftOut) leftOut.push_back(out.sourceFile);
+        EXPECT_EQ(leftOut, each.leftOut);
+    }
+}
+
+TEST(NextBatchStep, NamesTheRecordingsAndFilesOfARefusalOrQuestion) {
+    const std::string one = "D:\\data\\run.1.dat", two = "D:\\data\\run.2.dat";
+    EXPECT_TRUE(Next(Facts({Recording(one), Recording(two)}))
+                    .text.ends_with(one + "\n" + two +
+                                    "\n\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: "
+                                    "D:\\out\\runpv.txt"));
+    // Text identities: another spelling of one output clashes too.
+    EXPECT_EQ(Next(Facts({Recording("D:\\data\\x.dat"), Recording("D:\\DATA\\X.DAT")})).kind, BatchStep::Kind::Refuse);
+    EXPECT_TRUE(Next(Facts({Recording("D:\\data\\pattern.dat")}, "")).plan.recordings.front().job.quantityFile ==
+                "D:\\data\\patternpv.txt");  // an empty folder field: the first recording's folder
+
+    const BatchStep noMatch = Next(Facts({}));
+    EXPECT_TRUE(noMatch.text.ends_with(":\nD:\\data\\*.dat")) << noMatch.text;
+
+    const BatchStep asked = Next(Facts({Recording("D:\\data\\a.dat"), Recording("D:\\data\\b.dat", kMissing)}));
+    EXPECT_NE(asked.text.find("\n" + kMissing + ": D:\\data\\b.dat\n"), std::string::npos) << asked.text;
+    EXPECT_TRUE(asked.text.ends_with(" 1 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe?"));  // " 1 个数据原文件?"
+
+    // Twelve existing text files: the first ten, then how many more.
+    std::vector<RecordingFacts> existing;
+    for (int i = 0; i < 12; ++i) existing.push_back(Recording("D:\\data\\r" + std::to_string(i) + ".dat", "", true));
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> split;
+        const std::string text = Next(Facts(existing)).text;
+        for (std::size_t begin = 0, end; begin <= text.size(); begin = end + 1) {
+            end = std::min(text.find('\n', begin), text.size());
+            split.push_back(text.substr(begin, end - begin));
+        }
+        return split;
+    }();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[1], "D:\\out\\r0pv.txt");
+    EXPECT_EQ(lines[10], "D:\\out\\r9pv.txt");
+    EXPECT_EQ(lines[11], "\xbb\xb9\xd3\xd0 2 \xb8\xf6");  // 还有 2 个
+
+    const BatchStep skipped = Next(Facts({Recording("D:\\data\\a.dat", "", true), Recording("D:\\data\\b.dat")}),
+                                   Replace(ReplaceAnswer::Skip));
+    ASSERT_EQ(skipped.plan.leftOut.size(), 1u);
+    EXPECT_EQ(skipped.plan.leftOut[0].reason, kNotReplaced);
+}
+
+TEST(NextBatchStep, PlansEachRecordingAsAJobOfItsOwn) {
+    BatchFacts facts = Facts({Recording("D:\\data\\a.dat", "", true), Recording("D:\\data\\b b.dat")});
+    facts.lineCount = "10";
+    const BatchStep step = Next(facts, Replace(ReplaceAnswer::All));
+    ASSERT_EQ(step.kind, BatchStep::Kind::Start);
+    ASSERT_EQ(step.plan.recordings.size(), 2u);
+    const RecordingPlan& first = step.plan.recordings[0];
+    EXPECT_EQ(first.job.quantityFile, "D:\\out\\apv.txt");
+    EXPECT_EQ(first.job.wavelengthFile, "D:\\out\\awl.txt");
+    EXPECT_EQ(first.job.startLine, "2");
+    EXPECT_EQ(first.recordsToConvert, 40u);
+    EXPECT_EQ(first.channels, 2);
+    EXPECT_TRUE(first.quantity.replaces);
+    EXPECT_FALSE(first.wavelength.replaces);
+    EXPECT_EQ(first.wavelength.path, first.job.wavelengthFile);
+    // 执行命令转换 2 个数据原文件, 第一个:
+    EXPECT_EQ(step.text,
+              "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
+              "\xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe D:\\data\\a.dat D:\\out\\apv.txt 2 10");
+    EXPECT_EQ(step.plan.recordings[1].job.quantityFile, "D:\\out\\b bpv.txt");
+}
+
+}  // namespace
+}  // namespace tessaro
