@@ -23,6 +23,7 @@
 using platform::MapCommand;
 using platform::MapDropFiles;
 using platform::MapMessage;
+using platform::MapMessageParams;
 using platform::MapQueryDragIcon;
 using platform::MapRegisteredMessage;
 
@@ -46,6 +47,9 @@ const platform::MessageMapEntry CTessaroDlg::kEntries[] = {
     MapCommand(EN_CHANGE, IDC_OUTPUT_DIR, &CTessaroDlg::OnOutputDirChange),
     MapCommand(EN_CHANGE, IDC_LINE_COUNT, &CTessaroDlg::OnRangeChange),
     MapCommand(EN_CHANGE, IDC_START_LINE, &CTessaroDlg::OnRangeChange),
+    MapCommand(BN_CLICKED, IDC_QUICK_LOOK, &CTessaroDlg::OnQuickLook),
+    MapMessageParams(WM_SIZE, &CTessaroDlg::OnSize),
+    MapMessageParams(WM_GETMINMAXINFO, &CTessaroDlg::OnGetMinMaxInfo),
     MapDropFiles(&CTessaroDlg::OnDropFiles),
     MapRegisteredMessage(&kTaskbarButtonCreated, &CTessaroDlg::OnTaskbarButtonCreated),
     MapMessage(kTellIgnoredCommandLine, &CTessaroDlg::OnTellIgnoredCommandLine),
@@ -66,6 +70,10 @@ BOOL CTessaroDlg::OnInitDialog() {
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+    // Where the template put everything, before the dialog is minimised: the
+    // path fields widen with the dialog, the buttons keep to its corner.
+    m_resizer.Capture(m_hWnd, {IDC_SOURCE_FILE, IDC_OUTPUT_DIR, IDC_PV_FILE, IDC_WL_FILE},
+                      {IDOK, IDCANCEL, IDC_QUICK_LOOK});
 
     // Files dropped onto the dialog, and the taskbar button's progress bar.
     ::DragAcceptFiles(m_hWnd, TRUE);
@@ -76,7 +84,6 @@ BOOL CTessaroDlg::OnInitDialog() {
     const bool handedFile = !m_handedOver.dataFile.empty();
     ShowWindow(handedFile ? SW_SHOWNORMAL : SW_MINIMIZE);
 
-    // Each write runs OnRangeChange; a start line of 0 is always accepted.
     SetDlgItemText(IDC_START_LINE, "0");
     SetDlgItemText(IDC_LINE_COUNT, "0");
     if (!m_handedOver.notice.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
@@ -133,14 +140,20 @@ void CTessaroDlg::OnOutputDirChange() {
     SetDlgItemText(IDC_WL_FILE, paths.wavelengthPath);
 }
 
-void CTessaroDlg::OnRangeChange() {
-    const std::string startText = GetDlgItemText(IDC_START_LINE);
-    const std::string countText = GetDlgItemText(IDC_LINE_COUNT);
-    const tessaro::LineRangeCheck check = tessaro::CheckLineRange(startText, countText);
-    if (check.accepted) return;
-    platform::AfxMessageBox(std::string(tessaro::texts::kRangeRejected.cp936).c_str(), MB_OK);
-    // Runs this handler once more, nested, before the write returns.
-    SetDlgItemText(IDC_LINE_COUNT, check.replacement);
+// Every range is taken as typed (what the recording cannot give is told at
+// OK); an open quick look shades it.
+void CTessaroDlg::OnRangeChange() { m_quickLook.RangeChanged(); }
+
+void CTessaroDlg::OnQuickLook() { m_quickLook.Open(); }
+
+LRESULT CTessaroDlg::OnSize(WPARAM, LPARAM) {
+    m_resizer.Resize();
+    return 0;
+}
+
+LRESULT CTessaroDlg::OnGetMinMaxInfo(WPARAM, LPARAM limits) {
+    m_resizer.Limit(*reinterpret_cast<MINMAXINFO*>(limits));
+    return 0;
 }
 
 // Cancel, Escape and the close box end the program, unless a job is open:

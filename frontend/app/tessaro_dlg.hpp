@@ -5,8 +5,10 @@
 #include <string>
 
 #include "dialog.hpp"
+#include "dialogresize.hpp"
 #include "handover.hpp"
 #include "jobrunner.hpp"
+#include "quicklook.hpp"
 
 class CTessaroDlg : public platform::CDialogEx {
 public:
@@ -29,6 +31,9 @@ protected:
     void OnSourceFileChange();
     void OnOutputDirChange();
     void OnRangeChange();
+    void OnQuickLook();
+    LRESULT OnSize(WPARAM, LPARAM);
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM limits);
     void OnDropFiles(HDROP drop);
     LRESULT OnTaskbarButtonCreated(WPARAM, LPARAM);
     void OnTellIgnoredCommandLine();
@@ -43,4 +48,6 @@ private:
     // What OnSourceFileChange last put into the output folder field: while
     // the field still holds it, the folder follows the data file.
     std::string m_folderFromSource;
+    tessaro::DialogQuickLook m_quickLook{*this, m_jobControl};
+    platform::DialogResizer m_resizer;
 };

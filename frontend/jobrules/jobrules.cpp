@@ -1,7 +1,6 @@
 #include "jobrules.hpp"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -120,20 +119,16 @@ OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folder
     return paths;
 }
 
-LineRangeCheck CheckLineRange(std::string_view startText, std::string_view countText) {
-    constexpr std::int32_t kLimit = std::numeric_limits<std::int32_t>::max();
+LineRange CheckLineRange(std::string_view startText, std::string_view countText) {
     const std::int32_t start = ReadLineNumber(startText);
     const std::int32_t count = ReadLineNumber(countText);
-    LineRangeCheck check;
-    // At the limit no count can exceed the start; taking the limit itself
-    // lets the replacement below pass instead of being rejected forever.
-    if (start == 0 || count > start || (start == kLimit && count == kLimit)) return check;
-    const std::int32_t next = start == kLimit ? kLimit : start + 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(next));
-    check.accepted = false;
-    check.replacement = text;
-    return check;
+    return {static_cast<std::uint32_t>(start > 0 ? start : 0), static_cast<std::uint32_t>(count > 0 ? count : 0)};
+}
+
+std::optional<LineRangeTexts> TextsForRecords(std::uint64_t skipped, std::uint64_t count) {
+    constexpr std::uint64_t kLimit = std::numeric_limits<std::int32_t>::max();
+    if (skipped > kLimit || count > kLimit) return std::nullopt;
+    return LineRangeTexts{std::to_string(skipped), std::to_string(count)};
 }
 
 // Both converters are MinGW programs whose argv comes from the C runtime's

@@ -40,19 +40,29 @@ struct OutputPaths {
 // base name, then the suffix.
 OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead);
 
-struct LineRangeCheck {
-    bool accepted = true;
-    std::string replacement;  // new line-count text when rejected
-};
 // Reads a range field the way the converters read it: leading white space,
 // an optional sign, decimal digits; no digits read as 0, and a value outside
 // 32 bits saturates instead of wrapping.
 std::int32_t ReadLineNumber(std::string_view text);
 
-// Accepts a line count above the start line, any count for start line 0,
-// and at the start line 2147483647 the count 2147483647. A rejection's
-// replacement is always accepted by the next call.
-LineRangeCheck CheckLineRange(std::string_view startText, std::string_view countText);
+// The records a start line and a line count select, as the converters take
+// them: the start line's records are skipped (none for 0 or less), and the
+// line count's records after them converted (all that remain for 0 or less).
+struct LineRange {
+    std::uint32_t skipped = 0;
+    std::uint32_t count = 0;  // 0: all that remain
+    bool operator==(const LineRange&) const = default;
+};
+// Every pair of texts is accepted as typed: the fields are read, never
+// written. Whether the recording holds the range is told at OK.
+LineRange CheckLineRange(std::string_view startText, std::string_view countText);
+
+// The field texts that select count records after the first skipped ones;
+// none when either is beyond what a field reads (2147483647).
+struct LineRangeTexts {
+    std::string startLine, lineCount;
+};
+std::optional<LineRangeTexts> TextsForRecords(std::uint64_t skipped, std::uint64_t count);
 
 // The argument string of one converter: the four texts joined by spaces, each
 // passed through QuoteArgument.

@@ -36,10 +36,6 @@ inline std::string WithLines(std::string_view question, const std::vector<std::s
     return text;
 }
 
-// The dialog's range fields.
-// Shown before a rejected line count is replaced.
-inline constexpr UserText kRangeRejected{"\xb2\xce\xca\xfd\xc9\xe8\xd6\xc3\xb4\xed\xce\xf3\xa3\xa1", "参数设置错误！"};
-
 // The checks before a job starts: the dialog's labels of the fields that name one file, e.g.
 //   "转换未开始! 转换文件（物理量）与数据原文件是同一个文件:\n" + path
 inline constexpr UserText kNotStartedJob{"\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ", "转换未开始! "};
@@ -306,9 +302,42 @@ inline constexpr UserText kSeveralNoticeEnd{
     " \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, \xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe ",
     " 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe "};
 
+// The quick look at a recording. Its title: file name + " - 8 通道, 1000 条记录",
+// then " (抽样)" while it shows a sample.
+inline constexpr UserText kChannelsAnd{" \xcd\xa8\xb5\xc0, ", " 通道, "};
+inline constexpr UserText kRecordsInAll{" \xcc\xf5\xbc\xc7\xc2\xbc", " 条记录"};
+inline constexpr UserText kSampled{" (\xb3\xe9\xd1\xf9)", " (抽样)"};
+inline constexpr UserText kUseRangeButton{"\xca\xb9\xd3\xc3\xb4\xcb\xb7\xb6\xce\xa7", "使用此范围"};
+inline constexpr UserText kAllButton{"\xc8\xab\xb2\xbf", "全部"};
+// The status line: "记录 1000 至 1049, 时间 10000 至 10490, 共 50 条".
+inline constexpr UserText kRecordWord{"\xbc\xc7\xc2\xbc ", "记录 "};
+inline constexpr UserText kTo{" \xd6\xc1 ", " 至 "};
+inline constexpr UserText kTimeWord{", \xca\xb1\xbc\xe4 ", ", 时间 "};
+inline constexpr UserText kInAll{", \xb9\xb2 ", ", 共 "};
+inline constexpr UserText kRecordsCounted{" \xcc\xf5", " 条"};
+inline constexpr UserText kLookHint{
+    "\xcd\xcf\xb6\xaf\xd1\xa1\xd4\xf1\xbc\xc7\xc2\xbc, \xb9\xf6\xc2\xd6\xcb\xf5\xb7\xc5, \xa1\xfb \xa1\xfa "
+    "\xd2\xc6\xb6\xaf, F5 \xb6\xc1\xc8\xa1\xd0\xc2\xbc\xc7\xc2\xbc, Esc \xb9\xd8\xb1\xd5",
+    "拖动选择记录, 滚轮缩放, ← → 移动, F5 读取新记录, Esc 关闭"};
+inline constexpr UserText kBeyondRange{
+    "\xcb\xf9\xd1\xa1\xbc\xc7\xc2\xbc\xb3\xac\xb3\xf6\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xba\xcd"
+    "\xd7\xaa\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf\xc4\xdc\xb1\xed\xca\xbe\xb5\xc4\xb7\xb6\xce\xa7",
+    "所选记录超出转换起始行和转换行数量能表示的范围"};
+inline constexpr UserText kFieldsKeptDuringJob{
+    "\xd7\xaa\xbb\xbb\xbd\xf8\xd0\xd0\xd6\xd0, \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xba\xcd\xd7\xaa"
+    "\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf\xb1\xa3\xb3\xd6\xb2\xbb\xb1\xe4",
+    "转换进行中, 转换起始行和转换行数量保持不变"};
+// A lane's label: "ID 1, SN CH001-7919: 1538518 至 1558771, 0 值 3 个".
+inline constexpr UserText kZerosWord{", 0 \xd6\xb5 ", ", 0 值 "};
+inline constexpr UserText kTimesWord{" \xb8\xf6", " 个"};
+inline constexpr UserText kNoValue{"\xce\xde\xd6\xb5", "无值"};
+inline constexpr UserText kNoChannels{"\xc3\xbb\xd3\xd0\xcd\xa8\xb5\xc0", "没有通道"};
+inline constexpr UserText kNoRecords{"\xc3\xbb\xd3\xd0\xbc\xc7\xc2\xbc", "没有记录"};
+// "无法预览! " + what the data file field names wrong, as the checks before a job word it.
+inline constexpr UserText kNoQuickLook{"\xce\xde\xb7\xa8\xd4\xa4\xc0\xc0! ", "无法预览! "};
+
 // Every text above, for the test of the twins.
-inline constexpr const UserText* kAll[] = {&kRangeRejected,
-                                           &kNotStartedJob,
+inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kQuantityLabel,
                                            &kWavelengthLabel,
                                            &kSourceLabel,
@@ -400,6 +429,25 @@ inline constexpr const UserText* kAll[] = {&kRangeRejected,
                                            &kSummaryMore,
                                            &kSummaryUnlisted,
                                            &kOpenOutputFolder,
-                                           &kStoppedBeforeStart};
+                                           &kStoppedBeforeStart,
+                                           &kChannelsAnd,
+                                           &kRecordsInAll,
+                                           &kSampled,
+                                           &kUseRangeButton,
+                                           &kAllButton,
+                                           &kRecordWord,
+                                           &kTo,
+                                           &kTimeWord,
+                                           &kInAll,
+                                           &kRecordsCounted,
+                                           &kLookHint,
+                                           &kBeyondRange,
+                                           &kFieldsKeptDuringJob,
+                                           &kZerosWord,
+                                           &kTimesWord,
+                                           &kNoValue,
+                                           &kNoChannels,
+                                           &kNoRecords,
+                                           &kNoQuickLook};
 
 }  // namespace tessaro::texts

@@ -19,6 +19,8 @@ bool CCmdTarget::DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRES
             if (message == WM_COMMAND && (entry.notifyCode != HIWORD(wParam) || entry.id != LOWORD(wParam))) continue;
             if (entry.cursorHandler) {
                 result = reinterpret_cast<LRESULT>((this->*entry.cursorHandler)());
+            } else if (entry.paramHandler) {
+                result = (this->*entry.paramHandler)(wParam, lParam);
             } else if (entry.dropHandler) {
                 (this->*entry.dropHandler)(reinterpret_cast<HDROP>(wParam));
                 result = 0;

@@ -73,6 +73,14 @@ constexpr MessageMapEntry MapRegisteredMessage(const UINT* message, LRESULT (T::
     return entry;
 }
 
+// A message whose parameters the handler reads; it returns the result.
+template <class T>
+constexpr MessageMapEntry MapMessageParams(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
+    MessageMapEntry entry{message};
+    entry.paramHandler = static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(handler);
+    return entry;
+}
+
 template <class T>
 constexpr MessageMapEntry MapCommand(WORD notifyCode, WORD id, void (T::*handler)()) {
     return {WM_COMMAND, notifyCode, id, static_cast<void (CCmdTarget::*)()>(handler)};

@@ -1,5 +1,6 @@
 #include "files.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -144,15 +145,25 @@ std::optional<std::uint64_t> OpenFile::Size() const {
 }
 
 std::string OpenFile::ReadAt(std::uint64_t offset, std::size_t size) const {
-    LARGE_INTEGER at{};
-    at.QuadPart = static_cast<LONGLONG>(offset);
     std::string bytes(size, '\0');
-    DWORD read = 0;
-    if (!Valid() || !::SetFilePointerEx(m_handle, at, nullptr, FILE_BEGIN) ||
-        !::ReadFile(m_handle, bytes.data(), static_cast<DWORD>(size), &read, nullptr))
-        read = 0;
-    bytes.resize(read);
+    bytes.resize(ReadInto(offset, bytes.data(), size));
     return bytes;
+}
+
+std::size_t OpenFile::ReadInto(std::uint64_t offset, void* into, std::size_t size) const {
+    // At its own position, so that other threads' reads of the handle do not
+    // move it; a read stops short only at the end or on an error.
+    std::size_t done = 0;
+    while (Valid() && done < size) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset + done);
+        at.OffsetHigh = static_cast<DWORD>((offset + done) >> 32);
+        DWORD read = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        if (!::ReadFile(m_handle, static_cast<char*>(into) + done, want, &read, &at) || read == 0) break;
+        done += read;
+    }
+    return done;
 }
 
 bool SameExistingFile(const FilePath& a, const FilePath& b) {

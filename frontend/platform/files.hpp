@@ -77,6 +77,8 @@ public:
     std::optional<std::uint64_t> Size() const;
     // Up to size bytes from offset: what could be read.
     std::string ReadAt(std::uint64_t offset, std::size_t size) const;
+    // The same into a buffer: how many bytes were read.
+    std::size_t ReadInto(std::uint64_t offset, void* into, std::size_t size) const;
 
 private:
     OpenFile(HANDLE handle, DWORD error) : m_handle(handle), m_error(error) {}

@@ -10,3 +10,4 @@
 #define IDC_LINE_COUNT 1004
 #define IDC_PV_FILE 1006
 #define IDC_WL_FILE 1007
+#define IDC_QUICK_LOOK 1008

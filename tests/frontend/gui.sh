@@ -63,6 +63,8 @@ setup)
      "$build/tests/frontend/windows/fakeconv.exe" "$build/tests/frontend/windows/trapprog.exe" \
      "$build/tests/frontend/windows/faketaskbar.dll" "$build/tests/frontend/windows/tessaro_jobbench.exe" "$kit/"
   "$gensample" --records 40 --channels 4 "$kit/run1.dat"
+  # For the quick look: more records than a window has pixel columns.
+  "$gensample" --records 20000 --channels 8 "$kit/look.dat"
   # A data file that never ends: a pipe whose writer, started by each run,
   # stays silent.
   mkfifo "$kit/endless.dat"

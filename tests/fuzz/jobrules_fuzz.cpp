@@ -101,17 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         Fail("source folder", sourceFolder);
     tessaro::NamesDevice(source, kIsLead);
 
-    // Line range: the rule, and a replacement that the next run accepts.
-    const tessaro::LineRangeCheck check = tessaro::CheckLineRange(start, count);
+    // Line range: taken as the converters read it.
+    const tessaro::LineRange range = tessaro::CheckLineRange(start, count);
     const long long s = ModelNumber(start), c = ModelNumber(count);
-    const bool accept = s == 0 || c > s || (s == INT32_MAX && c == INT32_MAX);
-    if (check.accepted != accept)
-        Fail(accept ? "range wrongly rejected" : "range wrongly accepted", start + "|" + count);
-    if (!check.accepted) {
-        if (check.replacement != std::to_string(s == INT32_MAX ? s : s + 1)) Fail("replacement", check.replacement);
-        if (!tessaro::CheckLineRange(start, check.replacement).accepted)
-            Fail("replacement rejected", check.replacement);
-    }
+    if (range.skipped != static_cast<std::uint32_t>(s > 0 ? s : 0) ||
+        range.count != static_cast<std::uint32_t>(c > 0 ? c : 0))
+        Fail("range not as the converters read it", start + "|" + count);
 
     // Quoting: each text alone, and the four joined as a converter's arguments.
     bool passable = true;

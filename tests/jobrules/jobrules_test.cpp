@@ -82,62 +82,51 @@ TEST(MakeOutputPaths, StepsOverTheCharactersOfTheGivenCodePage) {
     }
 }
 
+// Whatever the converter reads is taken as typed: records skipped, then
+// records converted (0 or less: all that remain).
 TEST(CheckLineRange, AcceptsOrReplacesTheLineCount) {
     struct Case {
         std::string start, count;
-        const char* replacement;  // nullptr when accepted
+        LineRange range;
     };
     const std::vector<Case> cases = {
-        // Start line 0 accepts anything.
-        {"0", "0", nullptr},
-        {"0", "", nullptr},
-        {"0", "-4", nullptr},
-        {"0", "abc", nullptr},
-        {"abc", "0", nullptr},
-        {"", "", nullptr},
-        // Start 5: only a count above it passes.
-        {"5", "6", nullptr},
-        {"5", "5", "6"},
-        {"5", "0", "6"},
-        {"5", "3", "6"},
-        {"5", "", "6"},
-        {"1", "0", "2"},
+        {"0", "0", {0, 0}},
+        {"", "", {0, 0}},
+        {"5", "0", {5, 0}},  // everything after line 5
+        {"1000", "50", {1000, 50}},
+        {"5", "5", {5, 5}},
+        {"5", "3", {5, 3}},
+        {"1", "", {1, 0}},
         // Reading: white space, sign, digits up to the first other character.
-        {" 7x", "7", "8"},
-        {" 7x", "8", nullptr},
-        {"\t\n\v\f\r 5", "5", "6"},
-        {"+5", "5", "6"},
-        {"007", " +8", nullptr},
-        {"5", "- 9", "6"},
-        {"5", "6.9", nullptr},
-        {"-3", "-3", "-2"},
-        {"-3", "0", nullptr},
-        {"-3", "-4", "-2"},
+        {"abc", "x9", {0, 0}},
+        {" 7x", "7", {7, 7}},
+        {"\t\n\v\f\r 5", "+6", {5, 6}},
+        {"007", " +8", {7, 8}},
+        {"5", "- 9", {5, 0}},
+        {"5", "6.9", {5, 6}},
+        {"-3", "-3", {0, 0}},
         // Out of 32 bits the reading saturates.
-        {"5", "99999999999999999999", nullptr},
-        {"-99999999999999999999", "-2147483648", "-2147483647"},
-        {"-2147483648", "0", nullptr},
-        {"2147483646", "2147483646", "2147483647"},
-        {"2147483646", "2147483647", nullptr},
-        // At the limit the replacement stays 2147483647 and that count passes.
-        {"2147483647", "0", "2147483647"},
-        {"2147483647", "2147483646", "2147483647"},
-        {"2147483647", "2147483647", nullptr},
-        {"99999999999", "5", "2147483647"},
-        {"99999999999", "2147483648", nullptr},
+        {"99999999999999999999", "99999999999", {2147483647, 2147483647}},
+        {"-99999999999999999999", "-2147483648", {0, 0}},
+        {"2147483647", "1", {2147483647, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("start '" + c.start + "', count '" + c.count + "'");
-        const LineRangeCheck check = CheckLineRange(c.start, c.count);
-        if (c.replacement == nullptr) {
-            EXPECT_TRUE(check.accepted);
-            continue;
-        }
-        EXPECT_FALSE(check.accepted);
-        EXPECT_EQ(check.replacement, c.replacement);
-        // Writing the replacement runs the rule again, nested: it must pass.
-        EXPECT_TRUE(CheckLineRange(c.start, check.replacement).accepted);
+        EXPECT_EQ(CheckLineRange(c.start, c.count), c.range);
     }
+}
+
+// The texts the quick look writes read back as the records it chose.
+TEST(CheckLineRange, TextsForRecordsReadBack) {
+    for (const auto& [skipped, count] :
+         {std::pair<std::uint64_t, std::uint64_t>{0, 1}, {1000, 50}, {0, 2147483647}, {2147483647, 2147483647}}) {
+        const auto texts = TextsForRecords(skipped, count);
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(CheckLineRange(texts->startLine, texts->lineCount),
+                  (LineRange{static_cast<std::uint32_t>(skipped), static_cast<std::uint32_t>(count)}));
+    }
+    EXPECT_FALSE(TextsForRecords(2147483648u, 1));
+    EXPECT_FALSE(TextsForRecords(0, 2147483648u));
 }
 
 // How the converters' C runtime splits their command line.

@@ -116,6 +116,7 @@ constexpr std::uint32_t kLabel = kChild | WS_GROUP | SS_LEFT;
 const Control kControls[] = {
     {1, L"#128", L"确认", 189, 125, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
     {2, L"#128", L"取消", 243, 125, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    {1008, L"#128", L"预览…", 135, 125, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {-1, L"#128", L"", 15, 7, 277, 113, kChild | BS_GROUPBOX},
     {-1, L"#130", L"数据原文件：", 24, 18, 60, 14, kLabel},
     {-1, L"#130", L"转换保存目录：", 24, 36, 62, 12, kLabel},
@@ -147,7 +148,7 @@ void CheckDialog(HMODULE module) {
                                         WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
     Expect(style == expectedStyle, "dialog style " + std::to_string(style) + " (no maximise box, resizable)");
     const std::uint16_t count = r.Word();
-    Expect(count == 15, "fifteen controls");
+    Expect(count == std::size(kControls), "sixteen controls");
     const int x = r.Short(), y = r.Short(), cx = r.Short(), cy = r.Short();
     Expect(x == 0 && y == 0 && cx == 306 && cy == 146, "dialog at 0,0 sized 306 x 146");
     Expect(r.NameOrOrdinal().empty(), "no menu");

@@ -457,4 +457,25 @@ void StopRunningJob(Session& s, const EndRequest& request, const std::string& qu
     s.ExpectFields(fields, request.what + ": every field is unchanged");
 }
 
+HWND OpenQuickLook(Session& s) {
+    Click(s.Field(kQuickLookButton));
+    HWND look = nullptr;
+    Require(WaitUntil(
+                [&] {
+                    for (HWND window : TopLevelWindows(s.Process().Id()))
+                        if (ClassOf(window) == kLookClass && IsWindowVisible(window)) look = window;
+                    return look != nullptr;
+                },
+                kShort),
+            "the quick look opens");
+    Expect(GetWindow(look, GW_OWNER) == s.Dialog(), "the quick look is owned by the dialog");
+    Expect(WaitUntil([&] { return WindowText(look).find(kSampled) == std::string::npos; }, kShort),
+           "every record is in: " + Shown(WindowText(look)));
+    return look;
+}
+
+std::uint64_t LookColumnStart(std::uint64_t records, int plotWidth, int x) {
+    return static_cast<std::uint64_t>(x) * records / static_cast<std::uint64_t>(plotWidth);
+}
+
 }  // namespace driver

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,6 @@ namespace driver {
 inline const std::string kCaption = "Orvia 数据转换 (Ver: 1.2)";
 // While a job runs the caption begins with its figure: "37% - " + kCaption.
 inline const std::string kRunningEnd = " - " + kCaption;
-inline const std::string kRangeRejected = "参数设置错误！";
 inline const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe ";
 inline const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
 inline const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
@@ -237,6 +237,17 @@ HWND AskToStop(Session& s, const EndRequest& request);
 // dialog is as it was.
 void StopRunningJob(Session& s, const EndRequest& request, const std::string& quantity, const std::string& wavelength,
                     const std::map<int, std::string>& fields);
+
+// The quick look: its window class, its buttons' texts, and the records
+// that a column x of its plot starts with, as the window lays them out: the
+// plot leaves kLookMargin pixels at each side of the client area.
+inline const std::string kLookClass = "TessaroQuickLook";
+inline const std::string kUseRange = "使用此范围", kAll = "全部", kSampled = " (抽样)";
+constexpr int kQuickLookButton = 1008, kLookMargin = 8;
+// Opens it with the button and waits for its window; every record is in
+// once its title no longer says it shows a sample.
+HWND OpenQuickLook(Session& s);
+std::uint64_t LookColumnStart(std::uint64_t records, int plotWidth, int x);
 
 // The scenarios by name, from the files of scenarios/ (CMake writes it).
 extern const std::map<std::string, void (*)()> kScenarios;

@@ -1,5 +1,5 @@
-// A start line past the line count is refused, and the count replaced once
-// the box is closed.
+// The range fields take what the converters read, as typed: no box while
+// typing, and nothing written over the user's text.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -9,28 +9,20 @@ namespace scenario {
 void range() {
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
-    s.Enter(kStart, "1");
-    HWND box = s.WaitForBox(kShort, "the range rejection");
-    s.CheckBox(box, kRangeRejected, "exclamation", "Tessaro", "the range rejection");
-    Expect(s.Text(kCount) == "0", "the line count is replaced only after the box");
-    Shot("range", Union(s.Dialog(), box));
-    s.Answer(box, IDOK);
-    s.ExpectText(kCount, "2", "start 1 over count 0 sets the count to 2");
-    Expect(s.NoBoxFor(700), "the replaced count is accepted");
+    // Keystroke after keystroke, each an edit: 1, 10, 100, 1000 over count 0.
+    s.Enter(kStart, "1000");
+    Expect(s.NoBoxFor(1000) && s.TextBecomes(kStart, "1000"), "typing 1000 into the start line opens no box");
+    s.ExpectText(kCount, "0", "the line count is left as it was");
 
-    s.Enter(kCount, "3");
-    Expect(s.NoBoxFor(700) && s.TextBecomes(kCount, "3"), "count 3 over start 1 is accepted");
-
-    s.Enter(kStart, "5");
-    box = s.WaitForBox(kShort, "the rejection of start 5 over count 3");
-    s.Answer(box, IDOK);
-    s.ExpectText(kCount, "6", "start 5 sets the count to 6");
-
-    s.Enter(kCount, "\b");  // a cleared field
-    box = s.WaitForBox(kShort, "the rejection of an empty count");
-    s.Answer(box, IDOK);
-    s.ExpectText(kCount, "6", "an empty count becomes 6");
-    s.ExpectText(kStart, "5", "the start line is never written");
+    const std::pair<const char*, const char*> ranges[] = {{"5", "0"}, {"1000", "50"}, {"7", "3"}, {"1", ""}};
+    for (const auto& [start, count] : ranges) {
+        s.Enter(kStart, start);
+        s.Enter(kCount, count[0] ? count : "\b");
+        const std::string what = std::string("start ") + start + ", count '" + count + "'";
+        Expect(s.NoBoxFor(500), what + ": no box");
+        s.ExpectText(kStart, start, what + ": the start line as typed");
+        s.ExpectText(kCount, count, what + ": the line count as typed");
+    }
 
     PostMessageA(s.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
     s.ExpectEnds("the close box");

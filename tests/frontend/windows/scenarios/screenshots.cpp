@@ -24,10 +24,25 @@ void screenshots() {
     const RECT area = DialogArea(s);
     Shot("tessaro-dialog", area);
 
-    s.Enter(kStart, "7");  // one keystroke: each would be checked
-    HWND box = s.WaitForBox(kShort, "the range rejection");
-    Shot("tessaro-range", Union(s.Dialog(), box));
-    s.Answer(box, IDOK);
+    // The quick look on a longer recording of the same folder, its range
+    // shaded and a drag's records selected.
+    const std::string longer = folder + "\\run2.dat";
+    CopyInto(paths.kit + "\\look.dat", longer);
+    s.PasteOver(kSource, longer);
+    s.Enter(kStart, "4000");
+    s.Enter(kCount, "6000");
+    HWND look = OpenQuickLook(s);
+    PostMessageA(look, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kLookMargin + 520, 60));
+    PostMessageA(look, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(kLookMargin + 640, 60));
+    PostMessageA(look, WM_LBUTTONUP, 0, MAKELPARAM(kLookMargin + 640, 60));
+    Expect(WaitUntil([&] { return WindowText(ChildOfClass(look, "Static")).find("记录 ") == 0; }, kShort),
+           "a selection");
+    RECT lookArea{};
+    GetWindowRect(look, &lookArea);
+    Shot("tessaro-quicklook", lookArea);
+    PressKey(look, VK_ESCAPE);
+    Expect(WaitUntil([&] { return !IsWindow(look); }, kShort), "the quick look closed");
+    s.PasteOver(kSource, source);
     s.Enter(kStart, "0");
     s.Enter(kCount, "0");
     Expect(s.TextBecomes(kStart, "0") && s.TextBecomes(kCount, "0") && s.NoBoxFor(500), "the whole recording");
@@ -36,7 +51,7 @@ void screenshots() {
     Expect(WaitUntil([&] { return CaptionPercent(WindowText(s.Dialog())) >= 30; }, kShort), "the job is under way");
     Shot("tessaro-running", area);
     PressKey(s.Field(kSource), VK_ESCAPE);
-    box = s.WaitForBox(kShort, "the stop question");
+    HWND box = s.WaitForBox(kShort, "the stop question");
     Shot("tessaro-stop", Union(s.Dialog(), box));
     s.Answer(box, IDNO);
     box = s.WaitForBox(kConversion, "the quantity question");
