@@ -292,8 +292,7 @@ void RunSeveralRecordings(platform::CWnd& dialog, const JobPlan& plan, JobContro
                             std::string(texts::kStoppedBeforeStart.cp936)});
             continue;
         }
-        const RecordingRun run =
-            RunRecording(dialog, recording, control, JobPlace{i, plan.recordings.size(), recordsOf, anyFailed});
+        const RecordingRun run = RunRecording(dialog, recording, control, JobPlace{i, recordsOf, anyFailed});
         stopped = run.stopped;
         anyFailed |= run.failed;
         if (anyFailed) control.Taskbar().ShowError();

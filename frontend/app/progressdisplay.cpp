@@ -25,7 +25,7 @@ DWORD ProgressDisplay::Update(const std::vector<bool>& running) {
         std::string caption;
         if (m_place) {
             percent = JobPercent(m_place->recordsOf, m_place->index, progress.percent);
-            caption = SeveralRunningCaption(m_ownCaption, m_place->index + 1, m_place->count, *percent);
+            caption = SeveralRunningCaption(m_ownCaption, m_place->index + 1, m_place->recordsOf.size(), *percent);
         } else {
             caption = RunningCaption(m_ownCaption, progress);
         }

@@ -20,7 +20,6 @@ namespace tessaro {
 // button then show the job's percentage over the records of all.
 struct JobPlace {
     std::size_t index = 0;                 // of the recording under way
-    std::size_t count = 0;                 // recordings to convert
     std::vector<std::uint64_t> recordsOf;  // each recording's records to convert
     bool failedBefore = false;             // one before it failed: the bar is in its error state
 };
