@@ -50,7 +50,6 @@ public:
     enum class Opened { Yes, CannotOpen, NotRecording };
     Opened Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded);
     bool IsOpen() const { return m_hWnd != nullptr; }
-    HWND Window() const { return m_hWnd; }
     // The converter's range, shaded.
     void Shade(tessaro::LineRange shaded);
 
@@ -63,7 +62,6 @@ private:
     void StopScan();
     void OnScanned();
     void Layout();
-    void Redraw();
     void Paint(HDC dc);
     void PaintLanes(HDC dc, const RECT& plot);
     void PaintAxis(HDC dc, const RECT& axis);

@@ -4,8 +4,8 @@
 // folder (also the text file of the converter arguments), the start line and
 // the line count. Checks that the output paths are made of the folder, the
 // base name and the suffixes, that every quoted argument string splits back
-// into exactly its texts, and that a rejected line count's replacement is
-// accepted at once. The source and the folder as two paths in a current
+// into exactly its texts, and that the start line and line count are read
+// as the converters read them. The source and the folder as two paths in a current
 // folder: a file's identity is its own identity, sameness goes both ways, and
 // the source's folder is where its text begins.
 #include <cstdint>

@@ -79,7 +79,7 @@ void progress() {
 
     // The same job again over its complete results, which a look would take
     // for 99 %. The stand-ins add to what they find: the files hold one
-    // job's text only when the old ones were removed before they started.
+    // job's text only when the old ones were moved aside before they started.
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the replace question");
     s.CheckBox(box, kReplaceQuestion + quantity + "\n" + wavelength, "question", "Tessaro", "the replace question");
