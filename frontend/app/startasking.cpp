@@ -1,6 +1,7 @@
 #include "startasking.hpp"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -75,12 +76,12 @@ std::optional<JobPlan> WalkGate(const ConversionJob& job, JobFacts facts, Creati
         }
         if (const auto* create = std::get_if<GateCreateOutputs>(&step)) {
             for (OutputKind output : create->outputs) {
-                const FilePath path{std::string(TextFileOf(job, output))};
+                const std::string_view textFile = TextFileOf(job, output);
+                const FilePath path{std::string(textFile)};
                 const platform::NewFile made = platform::CreateEmptyFile(path);
                 if (made == platform::NewFile::Failed) {
-                    const bool inUse = LookWhetherWritable(TextFileOf(job, output)) == WriteAnswer::InUse;
-                    Tell(OutputRefusal(output, inUse ? OutputProblem::InUse : OutputProblem::ReadOnly,
-                                       TextFileOf(job, output)));
+                    const bool inUse = LookWhetherWritable(textFile) == WriteAnswer::InUse;
+                    Tell(OutputRefusal(output, inUse ? OutputProblem::InUse : OutputProblem::ReadOnly, textFile));
                     return std::nullopt;
                 }
                 // Another name of a file made a moment ago is no new file.
