@@ -13,7 +13,6 @@
 #include "jobrules.hpp"
 #include "jobrunner.hpp"
 #include "msgbox.hpp"
-#include "pathnames.hpp"
 #include "resource.h"
 #include "sources.hpp"
 #include "startasking.hpp"
