@@ -187,7 +187,7 @@ std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile) {
 }
 
 std::string OutputRefusal(OutputKind output, OutputProblem problem, std::string_view file) {
-    const std::string_view label = output == OutputKind::Wavelength ? kWavelengthLabel.cp936 : kQuantityLabel.cp936;
+    const std::string_view label = FieldLabel(FieldOf(output));
     switch (problem) {
     case OutputProblem::None:
         return {};
