@@ -262,10 +262,7 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
             Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
                     kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
         file = job.sourceFile;
-    } else if (outcome.exitStatus == exit_status::kConverted && outcome.unfinished) {
-        // Told as a crash is: a converter ended from outside may leave status 0.
-        message = Joined({kind, kFailed.cp936, program, kExitStatus.cp936, "0, ", textFile, kNotFinished.cp936});
-    } else if (outcome.exitStatus == exit_status::kConverted) {
+    } else if (outcome.exitStatus == exit_status::kConverted && !outcome.unfinished) {
         return question;
     } else {
         const std::string status = std::to_string(outcome.exitStatus);
@@ -273,7 +270,9 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
         for (const StatusMeaning& m : kStatusMeanings)
             if (m.status == outcome.exitStatus) meaning = &m;
         if (!meaning) {
-            // A status no converter gives of itself, such as a crash.
+            // A status no converter gives of itself, such as a crash; also
+            // status 0 with an unfinished file, which a converter ended from
+            // outside may leave.
             message =
                 Joined({kind, kFailed.cp936, program, kExitStatus.cp936, status, ", ", textFile, kNotFinished.cp936});
         } else if (meaning->textFileAtFault) {
