@@ -14,7 +14,6 @@
 #include "modulepath.hpp"
 #include "msgbox.hpp"
 #include "pathnames.hpp"
-#include "progress.hpp"
 #include "startgate.hpp"
 #include "usertexts.hpp"
 
@@ -131,10 +130,9 @@ BatchFacts FactsOfSeveral(const Sources& sources, const ConversionJob& fields, c
         const SourceFacts found = GatherSourceFacts(source);
         RecordingFacts recording{source, {}, 0, 0, false, false};
         recording.problem = ReasonOf(DataFileRefusal(source, fields.startLine, found, platform::IsAnsiLeadByte));
-        if (found.header && found.header->IsRecording()) recording.channels = found.header->Channels();
-        recording.recordsToConvert = RecordsToConvert(found.size, found.header, ReadLineNumber(fields.startLine),
-                                                      ReadLineNumber(fields.lineCount))
-                                         .value_or(0);
+        const RangeSize range = RangeSizeOf(found, fields.startLine, fields.lineCount);
+        recording.channels = range.channels;
+        recording.recordsToConvert = range.records;
         facts.recordings.push_back(std::move(recording));
     }
     // Matched by a pattern, but no converter can be given such a name.

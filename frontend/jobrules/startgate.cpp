@@ -82,11 +82,9 @@ std::string OutputNameRefusal(OutputKind output, std::string_view file, const Ou
 JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
     RecordingPlan recording;
     recording.job = job;
-    const SourceFacts& source = facts.source;
-    if (source.header && source.header->IsRecording()) recording.channels = source.header->Channels();
-    recording.recordsToConvert =
-        RecordsToConvert(source.size, source.header, ReadLineNumber(job.startLine), ReadLineNumber(job.lineCount))
-            .value_or(0);
+    const RangeSize range = RangeSizeOf(facts.source, job.startLine, job.lineCount);
+    recording.channels = range.channels;
+    recording.recordsToConvert = range.records;
     const auto outputPlan = [&](OutputKind output) {
         OutputPlan plan;
         plan.path = std::string(TextFileOf(job, output));
@@ -103,6 +101,14 @@ JobPlan PlanOf(const ConversionJob& job, const JobFacts& facts) {
 }
 
 }  // namespace
+
+RangeSize RangeSizeOf(const SourceFacts& source, std::string_view startLine, std::string_view lineCount) {
+    RangeSize range;
+    if (source.header && source.header->IsRecording()) range.channels = source.header->Channels();
+    range.records =
+        RecordsToConvert(source.size, source.header, ReadLineNumber(startLine), ReadLineNumber(lineCount)).value_or(0);
+    return range;
+}
 
 std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
                             LeadBytePredicate isLead) {

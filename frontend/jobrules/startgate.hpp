@@ -52,6 +52,14 @@ struct SourceFacts : PathFacts {
     std::optional<RecordingHeader> header;  // its first bytes, of a file on disk
 };
 
+// What a data file's facts say of the range to convert: its channels and the
+// records of the range (0 and 0 for no recording).
+struct RangeSize {
+    int channels = 0;
+    std::uint64_t records = 0;
+};
+RangeSize RangeSizeOf(const SourceFacts& source, std::string_view startLine, std::string_view lineCount);
+
 struct OutputFacts : PathFacts {
     bool readOnly = false;  // a file with the read-only attribute
     // The folder that would hold the file when no folder is there, as the
