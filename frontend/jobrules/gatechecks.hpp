@@ -30,9 +30,6 @@ bool HasUnreachableLiteralName(std::string_view path, LeadBytePredicate isLead);
 std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::vector<std::string>& entries,
                                               LeadBytePredicate isLead);
 
-// Which field a refusal names: the data file or one of the text files.
-enum class JobField { Source, Quantity, Wavelength };
-
 // The field of a text file of that kind.
 JobField FieldOf(OutputKind output);
 

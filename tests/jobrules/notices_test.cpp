@@ -39,7 +39,7 @@ std::string Problem(const std::string& head, std::uint64_t records, std::string_
 
 std::string Outcome(OutputKind output, const ConverterOutcome& outcome) {
     const std::vector<JobStep> plan = PlanConversion(kJob, kCp936);
-    return ReportOutcome(kJob, plan[output == OutputKind::Quantity ? 3 : 4], outcome).message;
+    return ReportOutcome(kJob, plan[output == OutputKind::Quantity ? 1 : 2], outcome).message;
 }
 
 RecordingFacts Recording(const std::string& source, std::string problem = "", bool exists = false) {
@@ -135,9 +135,9 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"reason of a refusal", ReasonOf(SourceRefusal(SourceProblem::Missing, "D:\\d\\x.dat")), "数据原文件不存在"},
         {"job notice", PlanConversion(kJob, kCp936)[0].message,
          "执行命令转换:\nquanrec.exe & lambrec.exe D:\\d\\run1.dat D:\\o\\run1pv.txt 40 100"},
-        {"quantity question", PlanConversion(kJob, kCp936)[3].message,
+        {"quantity question", PlanConversion(kJob, kCp936)[1].message,
          "物理量转换完成! 是否打开转换后的物理量文本文件:\nD:\\o\\run1pv.txt"},
-        {"wavelength question", PlanConversion(kJob, kCp936)[4].message,
+        {"wavelength question", PlanConversion(kJob, kCp936)[2].message,
          "波长转换完成! 是否打开转换后的波长文本文件:\nD:\\o\\run1wl.txt"},
         {"not started", Outcome(q, {false}),
          "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\nD:\\o\\run1pv.txt"},
