@@ -10,6 +10,7 @@
 #include "cp936.hpp"
 #include "gatechecks.hpp"
 #include "handover.hpp"
+#include "headerbytes.hpp"
 #include "jobrules.hpp"
 #include "jobsummary.hpp"
 #include "progress.hpp"
@@ -24,14 +25,7 @@ constexpr LeadBytePredicate kCp936 = IsCp936LeadByte;
 
 const ConversionJob kJob{"D:\\d\\run1.dat", "D:\\o\\run1pv.txt", "D:\\o\\run1wl.txt", "40", "100"};
 
-std::string Header(char v1, char v2, signed char channels, std::string magic = "KV") {
-    std::string head(kRecordingHeaderSize, '\0');
-    head.replace(0, 2, magic);
-    head[35] = v1;
-    head[36] = v2;
-    head[97] = static_cast<char>(channels);
-    return head;
-}
+using testing::HeaderBytes;
 
 std::string Problem(const std::string& head, std::uint64_t records, std::string_view start) {
     return RecordingRefusal(RecordingProblem(RecordingHeader(head), records, start), "D:\\d\\run1.dat");
@@ -125,12 +119,13 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"converter missing", ConverterMissingRefusal("lambrec.exe", "D:\\app"),
          "转换未开始! 程序文件夹中没有 lambrec.exe:\nD:\\app"},
         {"too short", Problem("KV", 0, "0"), "转换未开始! 数据原文件短于文件头, 不是实时数据文件:\nD:\\d\\run1.dat"},
-        {"not a recording", Problem(Header(1, 2, 2, "PK"), 40, "0"),
+        {"not a recording", Problem(HeaderBytes(1, 2, 2, "PK"), 40, "0"),
          "转换未开始! 数据原文件不是实时数据文件:\nD:\\d\\run1.dat"},
-        {"version", Problem(Header(1, 3, 2), 40, "0"), "转换未开始! 数据原文件的格式版本不是 1.2:\nD:\\d\\run1.dat"},
-        {"negative channels", Problem(Header(1, 2, -1), 40, "0"),
+        {"version", Problem(HeaderBytes(1, 3, 2), 40, "0"),
+         "转换未开始! 数据原文件的格式版本不是 1.2:\nD:\\d\\run1.dat"},
+        {"negative channels", Problem(HeaderBytes(1, 2, -1), 40, "0"),
          "转换未开始! 数据原文件的通道数为负:\nD:\\d\\run1.dat"},
-        {"start past the records", Problem(Header(1, 2, 2), 40, "40"),
+        {"start past the records", Problem(HeaderBytes(1, 2, 2), 40, "40"),
          "转换未开始! 转换起始行为 40, 而数据原文件只有 40 条记录:\nD:\\d\\run1.dat"},
         {"reason of a refusal", ReasonOf(SourceRefusal(SourceProblem::Missing, "D:\\d\\x.dat")), "数据原文件不存在"},
         {"job notice", PlanConversion(kJob, kCp936)[0].message,
