@@ -22,25 +22,25 @@ LineRange DialogQuickLook::FieldsRange() const {
 // Where 1001 names several recordings, the first of them.
 void DialogQuickLook::Open() {
     const std::string sourceText = m_dialog.GetDlgItemText(IDC_SOURCE_FILE);
-    auto refuse = [&](const texts::UserText& refusal, std::string_view path) {
-        const std::string text = refusal.slots.empty() ? Cp936(refusal) : texts::Filled(refusal, {{"file", path}});
-        platform::AfxMessageBox(text.c_str(), MB_OK);
+    auto refuse = [&](const texts::UserText& refusal, std::initializer_list<texts::Slot> file) {
+        platform::AfxMessageBox(texts::Filled(refusal, file).c_str(), MB_OK);
     };
-    if (sourceText.empty()) return refuse(texts::kLookSourceNotChosen, "");
+    if (sourceText.empty()) return refuse(texts::kLookSourceNotChosen, {});
     const Sources sources = SourcesOfField(sourceText);
-    if (sources.files.empty()) return refuse(texts::kLookSourceMissing, sourceText);
+    if (sources.files.empty()) return refuse(texts::kLookSourceMissing, {{"file", sourceText}});
     const std::string& source = sources.files.front();
     const platform::FilePath path(source);
-    if (platform::WhatIsAt(path) != platform::PathFinds::File) return refuse(texts::kLookSourceMissing, source);
+    if (platform::WhatIsAt(path) != platform::PathFinds::File)
+        return refuse(texts::kLookSourceMissing, {{"file", source}});
     const std::size_t slash = FindLastChar(source, '\\', platform::IsAnsiLeadByte);
     m_name = slash == std::string::npos ? source : source.substr(slash + 1);
     switch (m_window.Open(m_dialog.m_hWnd, source, FieldsRange())) {
     case platform::QuickLookWnd::Opened::Yes:
         return;
     case platform::QuickLookWnd::Opened::CannotOpen:
-        return refuse(texts::kLookCannotOpen, source);
+        return refuse(texts::kLookCannotOpen, {{"file", source}});
     case platform::QuickLookWnd::Opened::NotRecording:
-        return refuse(texts::kLookNotRecording, source);
+        return refuse(texts::kLookNotRecording, {{"file", source}});
     }
 }
 

@@ -12,10 +12,18 @@ using namespace texts;
 
 namespace {
 
-constexpr OutputTraits kQuantityTraits{kQuantityConverter, "pv.txt", &ConversionJob::quantityFile,
-                                       JobField::Quantity, 0,        &kQuantityWord};
-constexpr OutputTraits kWavelengthTraits{kWavelengthConverter, "wl.txt", &ConversionJob::wavelengthFile,
-                                         JobField::Wavelength, 1,        &kWavelengthWord};
+constexpr OutputTraits kQuantityTraits{.converter = kQuantityConverter,
+                                       .suffix = "pv.txt",
+                                       .textFile = &ConversionJob::quantityFile,
+                                       .field = JobField::Quantity,
+                                       .index = 0,
+                                       .word = &kQuantityWord};
+constexpr OutputTraits kWavelengthTraits{.converter = kWavelengthConverter,
+                                         .suffix = "wl.txt",
+                                         .textFile = &ConversionJob::wavelengthFile,
+                                         .field = JobField::Wavelength,
+                                         .index = 1,
+                                         .word = &kWavelengthWord};
 
 // The sentence that tells what each failure status of the converters means.
 struct StatusMeaning {
