@@ -38,8 +38,11 @@ std::string Filled(const UserText& text, std::span<const Slot> values) {
     const std::string_view from = text.cp936;
     for ([[maybe_unused]] const Slot& value : values)
         assert(Listed(text.slots, value.Name()) && "a value without a slot");
+    // Room for the text and each value once.
+    std::size_t room = from.size();
+    for (const Slot& value : values) room += value.MaxLength();
     std::string filled;
-    filled.reserve(from.size() + 64);
+    filled.reserve(room);
     for (std::size_t pos = 0; pos < from.size();) {
         // A trail byte may be a brace: the text steps by whole characters.
         const std::size_t length = CharLength(from, pos, IsCp936LeadByte);

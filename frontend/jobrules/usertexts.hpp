@@ -36,6 +36,8 @@ public:
         : m_name(name), m_number(true), m_negative(number < 0), m_magnitude(Magnitude(number)) {}
 
     std::string_view Name() const { return m_name; }
+    // Room enough for the value written out.
+    std::size_t MaxLength() const { return m_number ? 21 : m_text.size(); }
     void AppendTo(std::string& text) const;
 
 private:
