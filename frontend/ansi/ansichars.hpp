@@ -20,6 +20,14 @@ constexpr bool IsCp936LeadByte(unsigned char byte) { return byte >= 0x81 && byte
 // A single-byte code page such as 1252: no byte leads.
 constexpr bool IsNoLeadByte(unsigned char) { return false; }
 
+// A path separator: the system takes a slash for a backslash.
+constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// A single-byte character in the case-free spelling the system compares
+// names in: ASCII letters in upper case, any other byte as it is. The caller
+// keeps double-byte characters whole.
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Length of the character that starts at pos (before the end): a lead byte
 // takes the byte after it along, whatever that byte is, as the window system
 // does; a lead byte at the very end stands alone.

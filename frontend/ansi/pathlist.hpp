@@ -22,7 +22,7 @@ inline std::vector<std::string_view> FoldedChars(std::string_view text, LeadByte
     for (std::size_t pos = 0; pos < storage.size();) {
         const std::size_t size = CharLength(storage, pos, isLead);
         char& c = storage[pos];
-        if (size == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (size == 1) c = AsciiUpper(c);
         chars.emplace_back(storage.data() + pos, size);
         pos += size;
     }

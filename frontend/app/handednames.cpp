@@ -45,8 +45,8 @@ std::string CodePageRefusal(HWND dialog) {
     for (const Field& field : fields) {
         const std::wstring text = platform::WideWindowText(::GetDlgItem(dialog, field.id));
         if (!platform::ExactAnsi(text))
-            return texts::Joined({texts::kNotStartedJob.cp936, field.label.cp936, texts::kNameOutsideCodePage.cp936,
-                                  platform::ShownAnsi(text)});
+            return texts::Filled(texts::kNameOutsideCodePage,
+                                 {{"field", field.label.cp936}, {"name", platform::ShownAnsi(text)}});
     }
     return {};
 }

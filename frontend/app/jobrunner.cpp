@@ -256,7 +256,7 @@ void RunOneRecording(platform::CWnd& dialog, const RecordingPlan& recording, Job
         } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES &&
                    !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
             platform::AfxMessageBox(
-                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}).c_str(),
+                texts::Filled(texts::kViewerNotStarted, {{"file", TextFileOf(recording.job, shown.output)}}).c_str(),
                 MB_OK);
         }
         control.TakeStopRequest();  // nothing is left to stop

@@ -11,8 +11,6 @@ namespace tessaro {
 
 namespace {
 
-using texts::Joined;
-
 std::string Cp936(const texts::UserText& text) { return std::string(text.cp936); }
 
 }  // namespace
@@ -24,24 +22,25 @@ LineRange DialogQuickLook::FieldsRange() const {
 // Where 1001 names several recordings, the first of them.
 void DialogQuickLook::Open() {
     const std::string sourceText = m_dialog.GetDlgItemText(IDC_SOURCE_FILE);
-    auto refuse = [&](std::string_view reason, std::string_view path) {
-        platform::AfxMessageBox(Joined({texts::kNoQuickLook.cp936, reason, path}).c_str(), MB_OK);
+    auto refuse = [&](const texts::UserText& refusal, std::initializer_list<texts::Slot> file) {
+        platform::AfxMessageBox(texts::Filled(refusal, file).c_str(), MB_OK);
     };
-    if (sourceText.empty()) return refuse(texts::kSourceNotChosen.cp936, "");
+    if (sourceText.empty()) return refuse(texts::kLookSourceNotChosen, {});
     const Sources sources = SourcesOfField(sourceText);
-    if (sources.files.empty()) return refuse(texts::kSourceMissing.cp936, sourceText);
+    if (sources.files.empty()) return refuse(texts::kLookSourceMissing, {{"file", sourceText}});
     const std::string& source = sources.files.front();
     const platform::FilePath path(source);
-    if (platform::WhatIsAt(path) != platform::PathFinds::File) return refuse(texts::kSourceMissing.cp936, source);
+    if (platform::WhatIsAt(path) != platform::PathFinds::File)
+        return refuse(texts::kLookSourceMissing, {{"file", source}});
     const std::size_t slash = FindLastChar(source, '\\', platform::IsAnsiLeadByte);
     m_name = slash == std::string::npos ? source : source.substr(slash + 1);
     switch (m_window.Open(m_dialog.m_hWnd, source, FieldsRange())) {
     case platform::QuickLookWnd::Opened::Yes:
         return;
     case platform::QuickLookWnd::Opened::CannotOpen:
-        return refuse(Joined({texts::kCannotOpenSource.cp936, ":\n"}), source);
+        return refuse(texts::kLookCannotOpen, {{"file", source}});
     case platform::QuickLookWnd::Opened::NotRecording:
-        return refuse(Joined({texts::kNotRealtimeFile.cp936, ":\n"}), source);
+        return refuse(texts::kLookNotRecording, {{"file", source}});
     }
 }
 
@@ -50,8 +49,8 @@ void DialogQuickLook::RangeChanged() {
 }
 
 std::string DialogQuickLook::Title(const quicklook::RecordLayout& layout, bool sampled) {
-    return Joined({m_name, " - ", std::to_string(layout.channels), texts::kChannelsAnd.cp936,
-                   std::to_string(layout.records), texts::kRecordsInAll.cp936, sampled ? texts::kSampled.cp936 : ""});
+    return texts::Filled(sampled ? texts::kLookTitleSampled : texts::kLookTitle,
+                         {{"name", m_name}, {"channels", layout.channels}, {"records", layout.records}});
 }
 
 std::string DialogQuickLook::NothingToDraw(const quicklook::RecordLayout& layout) {
@@ -61,19 +60,21 @@ std::string DialogQuickLook::NothingToDraw(const quicklook::RecordLayout& layout
 }
 
 std::string DialogQuickLook::LaneLabel(const RecordingChannel& channel, const quicklook::Extent& view) {
-    const std::string values = view.HasValue()
-                                   ? Joined({std::to_string(view.min), texts::kTo.cp936, std::to_string(view.max)})
-                                   : Cp936(texts::kNoValue);
-    std::string label = Joined({"ID ", std::to_string(channel.id), ", SN ", channel.sn, ": ", values});
-    if (view.zeros > 0) label += Joined({texts::kZerosWord.cp936, std::to_string(view.zeros), texts::kTimesWord.cp936});
-    return label;
+    const texts::Slot id{"id", channel.id}, sn{"sn", channel.sn}, zeros{"zeros", view.zeros};
+    if (!view.HasValue())
+        return view.zeros > 0 ? texts::Filled(texts::kLaneNoValueButZeros, {id, sn, zeros})
+                              : texts::Filled(texts::kLaneNoValue, {id, sn});
+    const texts::Slot min{"min", view.min}, max{"max", view.max};
+    return view.zeros > 0 ? texts::Filled(texts::kLaneValuesAndZeros, {id, sn, min, max, zeros})
+                          : texts::Filled(texts::kLaneValues, {id, sn, min, max});
 }
 
 std::string DialogQuickLook::Selected(quicklook::RecordRun records, std::int32_t firstTime, std::int32_t lastTime) {
-    return Joined({texts::kRecordWord.cp936, std::to_string(records.first), texts::kTo.cp936,
-                   std::to_string(records.end - 1), texts::kTimeWord.cp936, std::to_string(firstTime), texts::kTo.cp936,
-                   std::to_string(lastTime), texts::kInAll.cp936, std::to_string(records.Count()),
-                   texts::kRecordsCounted.cp936});
+    return texts::Filled(texts::kLookSelection, {{"first", records.first},
+                                                 {"last", records.end - 1},
+                                                 {"firstTime", firstTime},
+                                                 {"lastTime", lastTime},
+                                                 {"count", records.Count()}});
 }
 
 std::string DialogQuickLook::Hint() { return Cp936(texts::kLookHint); }

@@ -136,7 +136,8 @@ BatchFacts FactsOfSeveral(const Sources& sources, const ConversionJob& fields, c
         facts.recordings.push_back(std::move(recording));
     }
     // Matched by a pattern, but no converter can be given such a name.
-    const std::string outside = ReasonOf(texts::Joined({texts::kSourceLabel.cp936, texts::kNameOutsideCodePage.cp936}));
+    const std::string outside =
+        ReasonOf(texts::Filled(texts::kNameOutsideCodePage, {{"field", texts::kSourceLabel.cp936}, {"name", ""}}));
     for (const std::string& shown : sources.outsideCodePage)
         facts.recordings.push_back({shown, outside, 0, 0, false, false});
     const std::string folder = BatchOutputFolder(facts, platform::IsAnsiLeadByte);

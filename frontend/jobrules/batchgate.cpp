@@ -36,13 +36,12 @@ std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
             const std::string id = identity(*output);
             const auto [owner, added] = outputOwners.emplace(id, i);
             if (!added && owner->second != i)
-                return WithLines(
-                    Joined({kNotStartedJob.cp936, kSameOutput.cp936}),
-                    {jobs[owner->second].sourceFile, jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
+                return Filled(
+                    kSameOutput,
+                    {{"file", jobs[owner->second].sourceFile}, {"other", jobs[i].sourceFile}, {"output", *output}});
             const auto source = sourceOwners.find(id);
             if (source != sourceOwners.end() && source->second != i)
-                return WithLines(Joined({kNotStartedJob.cp936, kOutputIsOtherSource.cp936}),
-                                 {jobs[i].sourceFile, Joined({kOutputIs.cp936, *output})});
+                return Filled(kOutputIsOtherSource, {{"file", jobs[i].sourceFile}, {"output", *output}});
         }
     }
     return {};
@@ -54,15 +53,15 @@ std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead)
 }
 
 std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
-    if (lines.size() <= shown) return WithLines("", lines);
+    if (lines.size() <= shown) return OneALine(lines);
     std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
-    listed.push_back(Joined({kMore.cp936, std::to_string(lines.size() - shown), kMoreEnd.cp936}));
-    return WithLines("", listed);
+    listed.push_back(Filled(kMoreLines, {{"count", lines.size() - shown}}));
+    return OneALine(listed);
 }
 
 BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
                         LeadBytePredicate isLead) {
-    if (facts.recordings.empty()) return Refusal(Joined({kNotStartedJob.cp936, kNoMatch.cp936, facts.sourceText}));
+    if (facts.recordings.empty()) return Refusal(Filled(kNoMatch, {{"pattern", facts.sourceText}}));
 
     // Each recording's job, its text files named as one recording's are.
     const std::string folder = BatchOutputFolder(facts, isLead);
@@ -88,13 +87,12 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
             plan.leftOut.push_back({recording.sourceFile, recording.problem});
         }
     }
-    if (left.empty())
-        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(problems, kListedInQuestion)}));
+    if (left.empty()) return Refusal(Filled(kNoneLeft, {{"lines", ListedLines(problems, kListedInQuestion)}}));
     if (!problems.empty()) {
         if (!answers.convertOthers)
-            return Question(BatchQuestion::ConvertOthers,
-                            Joined({kCannotConvert.cp936, ListedLines(problems, kListedInQuestion), "\n",
-                                    kConvertOthers.cp936, std::to_string(left.size()), kOthersEnd.cp936}));
+            return Question(
+                BatchQuestion::ConvertOthers,
+                Filled(kConvertOthers, {{"lines", ListedLines(problems, kListedInQuestion)}, {"count", left.size()}}));
         if (!*answers.convertOthers) return Ended();
     }
 
@@ -110,9 +108,8 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         if (facts.recordings[i].wavelengthExists) existing.push_back(jobs[i].wavelengthFile);
     }
     if (!existing.empty() && !answers.replace)
-        return Question(
-            BatchQuestion::ReplaceExisting,
-            Joined({kReplaceQuestion.cp936, ListedLines(existing, kListedInQuestion), "\n", kReplaceChoices.cp936}));
+        return Question(BatchQuestion::ReplaceExisting,
+                        Filled(kReplaceSeveral, {{"lines", ListedLines(existing, kListedInQuestion)}}));
     const ReplaceAnswer replace = existing.empty() ? ReplaceAnswer::All : *answers.replace;
     if (replace == ReplaceAnswer::Nothing) return Ended();
 
@@ -133,12 +130,13 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         plan.recordings.push_back(std::move(converted));
     }
     if (plan.recordings.empty())
-        return Refusal(Joined({kNotStartedJob.cp936, kNoneLeft.cp936, ListedLines(skipped, kListedInQuestion)}));
+        return Refusal(Filled(kNoneLeft, {{"lines", ListedLines(skipped, kListedInQuestion)}}));
 
     const ConversionJob& first = plan.recordings.front().job;
     std::string notice =
-        Joined({kSeveralNotice.cp936, std::to_string(plan.recordings.size()), kSeveralNoticeEnd.cp936,
-                ConverterArguments(first.sourceFile, first.quantityFile, first.startLine, first.lineCount, isLead)});
+        Filled(kSeveralNotice, {{"count", plan.recordings.size()},
+                                {"arguments", ConverterArguments(first.sourceFile, first.quantityFile, first.startLine,
+                                                                 first.lineCount, isLead)}});
     return {BatchStep::Kind::Start, {}, std::move(notice), std::move(plan)};
 }
 

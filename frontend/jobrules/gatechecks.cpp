@@ -8,17 +8,11 @@ using namespace texts;
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// One byte of a name in its case-free spelling; the caller keeps double-byte
-// characters whole.
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool EqualButForCase(std::string_view a, std::string_view b, LeadBytePredicate isLead) {
     if (a.size() != b.size()) return false;
     for (std::size_t pos = 0; pos < a.size();) {
         const std::size_t size = CharLength(a, pos, isLead);
-        if (size == 2 ? a.substr(pos, 2) != b.substr(pos, 2) : Folded(a[pos]) != Folded(b[pos])) return false;
+        if (size == 2 ? a.substr(pos, 2) != b.substr(pos, 2) : AsciiUpper(a[pos]) != AsciiUpper(b[pos])) return false;
         pos += size;
     }
     return true;
@@ -55,9 +49,7 @@ std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::
     return reached;
 }
 
-JobField FieldOf(OutputKind output) {
-    return output == OutputKind::Wavelength ? JobField::Wavelength : JobField::Quantity;
-}
+JobField FieldOf(OutputKind output) { return TraitsOf(output).field; }
 
 std::string_view FieldLabel(JobField field) {
     switch (field) {
@@ -72,31 +64,31 @@ std::string_view FieldLabel(JobField field) {
 }
 
 std::string UnreachableNameRefusal(JobField field, std::string_view path) {
-    return Joined({kNotStartedJob.cp936, FieldLabel(field), kUnreachableLiteralName.cp936, path});
+    return Filled(kUnreachableLiteralName, {{"field", FieldLabel(field)}, {"file", path}});
 }
 
 std::string OutputNotOnDiskRefusal(OutputKind output, std::string_view path) {
-    return Joined({kNotStartedJob.cp936, FieldLabel(FieldOf(output)), kOutputNotOnDisk.cp936, path});
+    return Filled(kOutputNotOnDisk, {{"field", FieldLabel(FieldOf(output))}, {"file", path}});
 }
 
 std::string SeveralByCaseRefusal(JobField field, const std::vector<std::string>& files) {
-    return WithLines(Joined({kNotStartedJob.cp936, FieldLabel(field), kSeveralByCase.cp936}), files);
+    return Filled(kSeveralByCase, {{"field", FieldLabel(field)}, {"files", OneALine(files)}});
 }
 
 std::string ConverterMissingRefusal(std::string_view converter, std::string_view programFolder) {
-    return Joined({kNotStartedJob.cp936, kConverterMissing.cp936, converter, ":\n", programFolder});
+    return Filled(kConverterMissing, {{"program", converter}, {"folder", programFolder}});
 }
 
 std::string RecordingProblem(const RecordingHeader& header, std::uint64_t records, std::string_view startLine) {
     switch (header.Check()) {
     case RecordingCheck::TooShort:
-        return ReasonOf(kShorterThanHeader.cp936);
+        return std::string(kShorterThanHeader.cp936);
     case RecordingCheck::WrongMagic:
-        return ReasonOf(kNotRecording.cp936);
+        return std::string(kNotRecording.cp936);
     case RecordingCheck::WrongVersion:
         return std::string(kNotVersion12.cp936);
     case RecordingCheck::NegativeChannels:
-        return ReasonOf(kNegativeChannels.cp936);
+        return std::string(kNegativeChannels.cp936);
     case RecordingCheck::Recording:
         break;
     }
@@ -105,17 +97,18 @@ std::string RecordingProblem(const RecordingHeader& header, std::uint64_t record
     const std::int32_t start = ReadLineNumber(startLine);
     const std::uint64_t skipped = start > 0 ? static_cast<std::uint64_t>(start) : 0;
     if (skipped < records) return {};
-    return Joined(
-        {kStartLineAt.cp936, std::to_string(start), kButDataFileHas.cp936, std::to_string(records), kRecords.cp936});
+    return Filled(kStartLinePastRecords, {{"start", start}, {"records", records}});
 }
 
 std::string RecordingRefusal(std::string_view problem, std::string_view sourceFile) {
     if (problem.empty()) return {};
-    return Joined({kNotStartedJob.cp936, problem, ":\n", sourceFile});
+    return Filled(kRefusal, {{"reason", problem}, {"file", sourceFile}});
 }
 
 std::string ReasonOf(std::string_view refusal) {
-    if (refusal.starts_with(kNotStartedJob.cp936)) refusal.remove_prefix(kNotStartedJob.cp936.size());
+    // What kRefusal's sentence holds before its reason.
+    const std::string_view heading = kRefusal.cp936.substr(0, kRefusal.cp936.find("{reason}"));
+    if (refusal.starts_with(heading)) refusal.remove_prefix(heading.size());
     // The path follows the first line's colon; the line feed is never a
     // double-byte character's trail byte.
     const std::size_t lineEnd = refusal.find('\n');

@@ -30,9 +30,6 @@ bool HasUnreachableLiteralName(std::string_view path, LeadBytePredicate isLead);
 std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::vector<std::string>& entries,
                                               LeadBytePredicate isLead);
 
-// Which field a refusal names: the data file or one of the text files.
-enum class JobField { Source, Quantity, Wavelength };
-
 // The field of a text file of that kind.
 JobField FieldOf(OutputKind output);
 
@@ -56,11 +53,11 @@ std::string ConverterMissingRefusal(std::string_view converter, std::string_view
 // write record lines.
 std::string RecordingProblem(const RecordingHeader& header, std::uint64_t records, std::string_view startLine);
 
-// "转换未开始! " + the problem + ":\n" + the data file. Empty for no problem.
+// The refusal (kRefusal) with the problem and the data file. Empty for no problem.
 std::string RecordingRefusal(std::string_view problem, std::string_view sourceFile);
 
-// A refusal's reason alone, without its "转换未开始! " and its ":\n" and
-// path: what a list of many recordings shows beside each.
+// A refusal's reason alone, without the heading kRefusal opens with and its
+// ":\n" and path: what a list of many recordings shows beside each.
 std::string ReasonOf(std::string_view refusal);
 
 }  // namespace tessaro

@@ -10,11 +10,11 @@ namespace {
 
 // The notice naming the names that the code page cannot hold, one a line;
 // empty when it holds them all.
-std::string OutsideCodePageNotice(std::string_view notice, const std::vector<HandedName>& names) {
+std::string OutsideCodePageNotice(const texts::UserText& notice, const std::vector<HandedName>& names) {
     std::vector<std::string> outside;
     for (const HandedName& name : names)
         if (!name.exact) outside.push_back(name.ansi);
-    return outside.empty() ? std::string() : texts::WithLines(notice, outside);
+    return outside.empty() ? std::string() : texts::Filled(notice, {{"names", texts::OneALine(outside)}});
 }
 
 std::vector<std::string> AnsiNames(const std::vector<HandedName>& names) {
@@ -30,7 +30,7 @@ CommandLineFile ReadCommandLine(const std::vector<HandedName>& arguments,
                                 LeadBytePredicate isLead) {
     CommandLineFile file;
     if (arguments.empty()) return file;
-    file.notice = OutsideCodePageNotice(texts::kArgumentsOutsideCodePage.cp936, arguments);
+    file.notice = OutsideCodePageNotice(texts::kArgumentsOutsideCodePage, arguments);
     if (!file.notice.empty()) return file;
     bool allFiles = true;
     for (const HandedName& argument : arguments) allFiles = allFiles && isExistingFile(argument.ansi);
@@ -43,7 +43,7 @@ CommandLineFile ReadCommandLine(const std::vector<HandedName>& arguments,
         if (!ignored.empty()) ignored += ' ';
         ignored += QuoteArgument(argument.ansi, isLead);
     }
-    file.notice = texts::Joined({texts::kArgumentsIgnored.cp936, ignored});
+    file.notice = texts::Filled(texts::kArgumentsIgnored, {{"arguments", ignored}});
     return file;
 }
 
@@ -51,7 +51,7 @@ DroppedItems ReadDrop(const std::vector<HandedName>& items, const std::function<
                       LeadBytePredicate isLead) {
     DroppedItems dropped;
     if (items.empty()) return dropped;
-    dropped.notice = OutsideCodePageNotice(texts::kDropOutsideCodePage.cp936, items);
+    dropped.notice = OutsideCodePageNotice(texts::kDropOutsideCodePage, items);
     if (!dropped.notice.empty()) return dropped;
     if (items.size() == 1 && isFolder(items.front().ansi)) {
         dropped.into = DropInto::OutputFolder;

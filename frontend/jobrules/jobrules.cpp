@@ -12,21 +12,33 @@ using namespace texts;
 
 namespace {
 
-// What each failure status of the converters means, and which file is at fault.
+constexpr OutputTraits kQuantityTraits{.converter = kQuantityConverter,
+                                       .suffix = "pv.txt",
+                                       .textFile = &ConversionJob::quantityFile,
+                                       .field = JobField::Quantity,
+                                       .index = 0,
+                                       .word = &kQuantityWord};
+constexpr OutputTraits kWavelengthTraits{.converter = kWavelengthConverter,
+                                         .suffix = "wl.txt",
+                                         .textFile = &ConversionJob::wavelengthFile,
+                                         .field = JobField::Wavelength,
+                                         .index = 1,
+                                         .word = &kWavelengthWord};
+
+// The sentence that tells what each failure status of the converters means.
 struct StatusMeaning {
     unsigned long status;
-    bool textFileAtFault;            // else the data file
-    std::string_view reason;         // when the text file is at fault, followed by its name ...
-    std::string_view afterTextFile;  // ... and this
+    const UserText& notice;
+    bool textFileAtFault;  // else the data file
 };
 constexpr StatusMeaning kStatusMeanings[] = {
-    {exit_status::kCannotOpenSource, false, kCannotOpenSource.cp936, ""},
-    {exit_status::kCannotWriteText, true, kCannotWrite.cp936, kCannotWriteWhy.cp936},
-    {exit_status::kNotRealtimeFile, false, kNotRealtimeFile.cp936, ""},
-    {exit_status::kNotVersion12, false, kNotVersion12.cp936, ""},
-    {exit_status::kWritingFailed, true, kWriting.cp936, kWritingFailed.cp936},
-    {exit_status::kCannotReadSource, false, kCannotReadSource.cp936, ""},
-    {exit_status::kOutOfMemory, false, kOutOfMemory.cp936, ""},
+    {exit_status::kCannotOpenSource, kCannotOpenSource, false},
+    {exit_status::kCannotWriteText, kCannotWriteText, true},
+    {exit_status::kNotRealtimeFile, kNotRealtimeFile, false},
+    {exit_status::kNotVersion12, kWrongVersion, false},
+    {exit_status::kWritingFailed, kWritingFailed, true},
+    {exit_status::kCannotReadSource, kCannotReadSource, false},
+    {exit_status::kOutOfMemory, kOutOfMemory, false},
 };
 
 bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
@@ -37,23 +49,13 @@ bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {
     return false;
 }
 
-JobStep Start(const ConversionJob& job, OutputKind output, LeadBytePredicate isLead) {
-    JobStep step;
-    step.kind = JobStepKind::StartHidden;
-    step.program = std::string(ConverterOf(output));
-    step.arguments = ConverterArguments(job.sourceFile, TextFileOf(job, output), job.startLine, job.lineCount, isLead);
-    step.output = output;
-    return step;
-}
-
-JobStep Question(const ConversionJob& job, std::string_view prefix, OutputKind output, LeadBytePredicate isLead) {
+JobStep Question(const ConversionJob& job, const UserText& question, OutputKind output, LeadBytePredicate isLead) {
     const std::string_view file = TextFileOf(job, output);
     JobStep step;
     step.kind = JobStepKind::AskThenRun;
-    step.message = Joined({prefix, file});
+    step.message = Filled(question, {{"file", file}});
     step.program = std::string(kViewer);
     step.arguments = QuoteArgument(file, isLead);
-    step.commandLine = step.program + " " + step.arguments;
     step.output = output;
     return step;
 }
@@ -81,21 +83,16 @@ std::int32_t ReadLineNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string_view TextFileOf(const ConversionJob& job, OutputKind output) {
-    switch (output) {
-    case OutputKind::Quantity:
-        return job.quantityFile;
-    case OutputKind::Wavelength:
-        return job.wavelengthFile;
-    case OutputKind::None:
-        break;
-    }
-    return {};
+const OutputTraits& TraitsOf(OutputKind output) {
+    return output == OutputKind::Wavelength ? kWavelengthTraits : kQuantityTraits;
 }
 
-std::string_view ConverterOf(OutputKind output) {
-    return output == OutputKind::Wavelength ? kWavelengthConverter : kQuantityConverter;
+std::string_view TextFileOf(const ConversionJob& job, OutputKind output) {
+    if (output == OutputKind::None) return {};
+    return job.*TraitsOf(output).textFile;
 }
+
+std::string_view ConverterOf(OutputKind output) { return TraitsOf(output).converter; }
 
 std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
     std::string_view name = sourceText;
@@ -114,8 +111,8 @@ OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folder
     if (!EndsWithChar(folderText, '\\', isLead)) prefix += '\\';
     const std::string base = OutputBaseName(sourceText, isLead);
     OutputPaths paths;
-    paths.quantityPath = prefix + base + std::string(kQuantitySuffix);
-    paths.wavelengthPath = prefix + base + std::string(kWavelengthSuffix);
+    paths.quantityPath = prefix + base + std::string(kQuantityTraits.suffix);
+    paths.wavelengthPath = prefix + base + std::string(kWavelengthTraits.suffix);
     return paths;
 }
 
@@ -227,70 +224,57 @@ std::string ConverterArguments(std::string_view dataFile, std::string_view textF
 }
 
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead) {
-    JobStep quantityStart = Start(job, OutputKind::Quantity, isLead);
     JobStep notice;
     notice.kind = JobStepKind::Notice;
-    notice.message = Joined({kJobNotice.cp936, quantityStart.arguments});
+    notice.message = Filled(
+        kJobNotice,
+        {{"arguments", ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount, isLead)}});
     return {
         std::move(notice),
-        std::move(quantityStart),
-        Start(job, OutputKind::Wavelength, isLead),
-        Question(job, kQuantityQuestion.cp936, OutputKind::Quantity, isLead),
-        Question(job, kWavelengthQuestion.cp936, OutputKind::Wavelength, isLead),
+        Question(job, kQuantityQuestion, OutputKind::Quantity, isLead),
+        Question(job, kWavelengthQuestion, OutputKind::Wavelength, isLead),
     };
 }
 
 JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome) {
-    const std::string_view kind =
-        question.output == OutputKind::Wavelength ? kWavelengthWord.cp936 : kQuantityWord.cp936;
-    const std::string textFile = Joined({kind, kTextFile.cp936});
-    const std::string_view program = ConverterOf(question.output);
-    std::string message;
-    std::string_view file = TextFileOf(job, question.output);
-    if (!outcome.started) {
-        message = Joined({kind, kFailed.cp936, program, kNotStarted.cp936, kNotWritten.cp936, textFile});
-    } else if (outcome.stopped) {
-        // The stopped converter's text file ends inside a line: it is removed,
-        // and the user learns whether that worked.
-        message = Joined({kind, kStopped.cp936, program, kStoppedByUser.cp936,
-                          outcome.textFileRemoved ? kRemovedIncomplete.cp936 : kNotRemovedIncomplete.cp936, textFile});
-    } else if (outcome.exitStatus == exit_status::kConverted && outcome.textFileEmpty) {
-        message = Joined({kind, kNothing.cp936, program, kWrote.cp936, textFile, kEmptyShortSource.cp936});
-        file = job.sourceFile;
-    } else if (outcome.exitStatus == exit_status::kConverted && outcome.recordsInDataFile) {
-        message =
-            Joined({kind, kNothing.cp936, program, kStartLineIs.cp936, std::to_string(ReadLineNumber(job.startLine)),
-                    kButDataFileHas.cp936, std::to_string(*outcome.recordsInDataFile), kRecords.cp936});
-        file = job.sourceFile;
-    } else if (outcome.exitStatus == exit_status::kConverted && !outcome.unfinished) {
-        return question;
-    } else {
-        const std::string status = std::to_string(outcome.exitStatus);
-        const StatusMeaning* meaning = nullptr;
-        for (const StatusMeaning& m : kStatusMeanings)
-            if (m.status == outcome.exitStatus) meaning = &m;
-        if (!meaning) {
-            // A status no converter gives of itself, such as a crash; also
-            // status 0 with an unfinished file, which a converter ended from
-            // outside may leave.
-            message =
-                Joined({kind, kFailed.cp936, program, kExitStatus.cp936, status, ", ", textFile, kNotFinished.cp936});
-        } else if (meaning->textFileAtFault) {
-            message = Joined({kind, kFailed.cp936, program, " ", meaning->reason, textFile, meaning->afterTextFile,
-                              kStatusAfterReason.cp936, status});
-        } else {
-            message = Joined({kind, kFailed.cp936, program, " ", meaning->reason, kStatusAfterReason.cp936, status});
-            file = job.sourceFile;
-        }
-    }
+    const Slot kind{"kind", TraitsOf(question.output).word->cp936};
+    const Slot program{"program", ConverterOf(question.output)};
+    std::string fateText;
     if (outcome.earlierKept)
-        message += Joined({kEarlier.cp936, textFile, kKept.cp936});
+        fateText = Filled(kEarlierKept, {kind});
     else if (outcome.noTextFileLeft)
-        message += Joined({kNoTextFileLeft.cp936, textFile});
-    JobStep notice;
-    notice.kind = JobStepKind::Notice;
-    notice.message = Joined({message, ":\n", file});
-    return notice;
+        fateText = Filled(kNoTextFileLeft, {kind});
+    const Slot fate{"fate", fateText};
+    const Slot textFile{"file", TextFileOf(job, question.output)};
+    const Slot sourceFile{"file", job.sourceFile};
+    const auto notice = [](std::string message) {
+        return JobStep{JobStepKind::Notice, std::move(message), {}, {}, {}};
+    };
+
+    if (!outcome.started) return notice(Filled(kConverterNotStarted, {kind, program, fate, textFile}));
+    // The stopped converter's text file ends inside a line: it is removed,
+    // and the user learns whether that worked.
+    if (outcome.stopped)
+        return notice(
+            Filled(outcome.textFileRemoved ? kStoppedRemoved : kStoppedNotRemoved, {kind, program, fate, textFile}));
+    if (outcome.exitStatus == exit_status::kConverted && outcome.textFileEmpty)
+        return notice(Filled(kEmptyTextFile, {kind, program, fate, sourceFile}));
+    if (outcome.exitStatus == exit_status::kConverted && outcome.recordsInDataFile)
+        return notice(Filled(kHeaderBlockAlone, {kind,
+                                                 program,
+                                                 {"start", ReadLineNumber(job.startLine)},
+                                                 {"records", *outcome.recordsInDataFile},
+                                                 fate,
+                                                 sourceFile}));
+    if (outcome.exitStatus == exit_status::kConverted && !outcome.unfinished) return question;
+    const Slot status{"status", outcome.exitStatus};
+    for (const StatusMeaning& meaning : kStatusMeanings)
+        if (meaning.status == outcome.exitStatus)
+            return notice(
+                Filled(meaning.notice, {kind, program, status, fate, meaning.textFileAtFault ? textFile : sourceFile}));
+    // A status no converter gives of itself, such as a crash; also status 0
+    // with an unfinished file, which a converter ended from outside may leave.
+    return notice(Filled(kUnfinished, {kind, program, status, fate, textFile}));
 }
 
 }  // namespace tessaro

@@ -18,11 +18,10 @@
 #include <vector>
 
 #include "ansichars.hpp"
+#include "usertexts.hpp"
 
 namespace tessaro {
 
-inline constexpr std::string_view kQuantitySuffix = "pv.txt";
-inline constexpr std::string_view kWavelengthSuffix = "wl.txt";
 inline constexpr std::string_view kQuantityConverter = "quanrec.exe";
 inline constexpr std::string_view kWavelengthConverter = "lambrec.exe";
 inline constexpr std::string_view kViewer = "Notepad.exe";
@@ -92,29 +91,45 @@ struct ConversionJob {
 // Which of the job's two text files, and so which converter, a step concerns.
 enum class OutputKind { None, Quantity, Wavelength };
 
+// Which field of the dialog a notice names: the data file or one of the text files.
+enum class JobField { Source, Quantity, Wavelength };
+
+// All that sets the two kinds of text file apart.
+struct OutputTraits {
+    std::string_view converter;            // the bare name of the program that writes it
+    std::string_view suffix;               // what its name adds to the data file's base name
+    std::string ConversionJob::*textFile;  // the job's field that names it
+    JobField field;                        // the dialog's field that shows it
+    std::size_t index;                     // its place in whatever is kept for each kind, quantity first
+    const texts::UserText* word;           // what the notices call it
+};
+
+// The traits of Quantity or Wavelength; None, which names no file, has the
+// quantity's.
+const OutputTraits& TraitsOf(OutputKind output);
+
 // The job's text file of that kind, as its field holds it; empty for None.
 std::string_view TextFileOf(const ConversionJob& job, OutputKind output);
 
 // The bare name of the converter that writes that kind of text file.
 std::string_view ConverterOf(OutputKind output);
 
-enum class JobStepKind { Notice, StartHidden, AskThenRun };
+enum class JobStepKind { Notice, AskThenRun };
 
 // What one step carries out; the files and the range it concerns are the
 // job's, found through output.
 struct JobStep {
     JobStepKind kind = JobStepKind::Notice;
-    std::string message;      // Notice, AskThenRun
-    std::string program;      // StartHidden: bare converter name; AskThenRun: bare viewer name
-    std::string arguments;    // StartHidden: converter arguments; AskThenRun: viewer arguments
-    std::string commandLine;  // AskThenRun: program + " " + arguments
-    // StartHidden: the text file the converter writes; AskThenRun: the file
-    // the viewer opens, and the converter whose end the question reports.
+    std::string message;    // Notice, AskThenRun
+    std::string program;    // AskThenRun: bare viewer name
+    std::string arguments;  // AskThenRun: viewer arguments
+    // AskThenRun: the file the viewer opens, and the converter whose end the
+    // question reports.
     OutputKind output = OutputKind::None;
 };
 
-// The job's steps: a notice, both converters' starts, then a question for
-// each text file. The caller waits for every started converter before the
+// The job's steps: its notice, then a question for each text file. The
+// caller starts both converters after the notice, waits for them before the
 // first question and passes each converter's end to ReportOutcome.
 std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate isLead);
 

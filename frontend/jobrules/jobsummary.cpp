@@ -27,12 +27,9 @@ std::string SeveralRunningCaption(std::string_view caption, std::size_t number, 
 
 std::string SummaryText(const std::vector<RecordingEnd>& ends) {
     const auto count = [&](RecordingResult result) {
-        return std::to_string(
-            std::count_if(ends.begin(), ends.end(), [&](const RecordingEnd& end) { return end.result == result; }));
+        return std::count_if(ends.begin(), ends.end(), [&](const RecordingEnd& end) { return end.result == result; });
     };
-    std::string text = Joined({kSummaryStart.cp936, std::to_string(ends.size()), kSummaryConverted.cp936,
-                               count(RecordingResult::Converted), kSummaryFailed.cp936, count(RecordingResult::Failed),
-                               kSummaryNotConverted.cp936, count(RecordingResult::NotConverted), kSummaryEnd.cp936});
+    std::string lines;
     std::size_t listed = 0, unlisted = 0;
     for (const RecordingEnd& end : ends) {
         if (end.result == RecordingResult::Converted) continue;
@@ -40,11 +37,15 @@ std::string SummaryText(const std::vector<RecordingEnd>& ends) {
             ++unlisted;
             continue;
         }
-        text += Joined({"\n", end.sourceFile, ": ", end.reason});
+        lines += "\n" + end.sourceFile + ": " + end.reason;
         ++listed;
     }
-    if (unlisted > 0) text += Joined({"\n", kSummaryMore.cp936, std::to_string(unlisted), kSummaryUnlisted.cp936});
-    return Joined({text, "\n\n", kOpenOutputFolder.cp936});
+    if (unlisted > 0) lines += "\n" + Filled(kUnlisted, {{"count", unlisted}});
+    return Filled(kSummary, {{"count", ends.size()},
+                             {"converted", count(RecordingResult::Converted)},
+                             {"failed", count(RecordingResult::Failed)},
+                             {"unconverted", count(RecordingResult::NotConverted)},
+                             {"lines", lines}});
 }
 
 bool AllConverted(const std::vector<RecordingEnd>& ends) {

@@ -17,7 +17,7 @@ std::string Normalised(std::string_view path, LeadBytePredicate isLead) {
         const std::size_t size = CharLength(path, pos, isLead);
         char c = path[pos];
         if (size == 1 && c == '/') c = '\\';
-        if (size == 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (size == 1) c = AsciiUpper(c);
         out += c;
         if (size == 2) out += path[pos + 1];
         pos += size;
@@ -119,7 +119,7 @@ constexpr std::array<std::string_view, 7> kDeviceNames = {"CON", "PRN", "AUX", "
 
 bool IsDeviceName(std::string_view name) {
     std::string upper;
-    for (char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (char c : name) upper += AsciiUpper(c);
     for (std::string_view device : kDeviceNames)
         if (upper == device) return true;
     // COM1 to COM9 and LPT1 to LPT9.

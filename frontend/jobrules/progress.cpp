@@ -57,10 +57,8 @@ int PercentDone(std::uint64_t recordLines, std::uint64_t recordsToConvert) {
 }
 
 std::string RunningCaption(std::string_view caption, const JobProgress& progress) {
-    const std::string figure = progress.percent
-                                   ? std::to_string(*progress.percent) + "%"
-                                   : std::string(texts::kWritten.cp936) + AmountText(progress.bytesWritten);
-    return figure + " - " + std::string(caption);
+    if (progress.percent) return std::to_string(*progress.percent) + "% - " + std::string(caption);
+    return texts::Filled(texts::kWrittenCaption, {{"amount", AmountText(progress.bytesWritten)}, {"caption", caption}});
 }
 
 bool HoldsOnlyHeaderBlock(std::string_view text, int channelCount) {

@@ -8,7 +8,6 @@ namespace tessaro {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
 // Position of the last single-byte separator, or npos.
@@ -46,7 +45,8 @@ std::optional<std::vector<std::string>> QuotedPaths(std::string_view text, LeadB
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':' && IsDriveLetter(path[0]); }
 
-std::string Joined(std::string_view folder, std::string_view name, LeadBytePredicate isLead) {
+// The name in the folder, a separator between them unless the folder ends in one.
+std::string PathInFolder(std::string_view folder, std::string_view name, LeadBytePredicate isLead) {
     std::string path(folder);
     if (name.empty()) return path;
     if (!path.empty() && !EndsWithChar(path, '\\', isLead) && !EndsWithChar(path, '/', isLead)) path += '\\';
@@ -110,11 +110,11 @@ std::string FullSourcePath(std::string_view path, std::string_view currentFolder
         if (path.size() >= 3 && IsSeparator(path[2])) return std::string(path);
         const bool sameDrive =
             HasDrive(currentFolder) && (currentFolder[0] | 0x20) == (path[0] | 0x20);  // ASCII letters alike
-        return Joined(sameDrive ? std::string(currentFolder) : std::string(path.substr(0, 2)) + "\\", path.substr(2),
-                      isLead);
+        return PathInFolder(sameDrive ? std::string(currentFolder) : std::string(path.substr(0, 2)) + "\\",
+                            path.substr(2), isLead);
     }
     if (IsSeparator(path[0])) return std::string(RootOf(currentFolder, isLead)) + std::string(path);
-    return Joined(currentFolder, path, isLead);
+    return PathInFolder(currentFolder, path, isLead);
 }
 
 Sources SourcesOf(std::string_view text, std::string_view currentFolder, const FolderLister& listFolder,
@@ -155,7 +155,7 @@ Sources SourcesOf(std::string_view text, std::string_view currentFolder, const F
         return NameOrderLess(a->name, b->name, isLead);
     });
     for (const FolderEntry* entry : matched)
-        (entry->exact ? sources.files : sources.outsideCodePage).push_back(Joined(folder, entry->name, isLead));
+        (entry->exact ? sources.files : sources.outsideCodePage).push_back(PathInFolder(folder, entry->name, isLead));
     return sources;
 }
 

@@ -179,15 +179,15 @@ std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile) {
     case SourceProblem::None:
         return {};
     case SourceProblem::Empty:
-        return Joined({kNotStartedJob.cp936, kSourceNotChosen.cp936});
+        return std::string(kSourceNotChosen.cp936);
     case SourceProblem::Missing:
-        return Joined({kNotStartedJob.cp936, kSourceMissing.cp936, sourceFile});
+        return Filled(kSourceMissing, {{"file", sourceFile}});
     case SourceProblem::Unreadable:
-        return Joined({kNotStartedJob.cp936, kSourceUnreadable.cp936, sourceFile});
+        return Filled(kSourceUnreadable, {{"file", sourceFile}});
     case SourceProblem::Folder:
-        return Joined({kNotStartedJob.cp936, kSourceIsFolder.cp936, sourceFile});
+        return Filled(kSourceIsFolder, {{"file", sourceFile}});
     case SourceProblem::NotOnDisk:
-        return Joined({kNotStartedJob.cp936, kSourceNotOnDisk.cp936, sourceFile});
+        return Filled(kSourceNotOnDisk, {{"file", sourceFile}});
     }
     return {};
 }
@@ -198,23 +198,21 @@ std::string OutputRefusal(OutputKind output, OutputProblem problem, std::string_
     case OutputProblem::None:
         return {};
     case OutputProblem::Empty:
-        return Joined({kNotStartedJob.cp936, kNotFilled.cp936, label});
+        return Filled(kOutputNotFilled, {{"field", label}});
     case OutputProblem::Folder:
-        return Joined({kNotStartedJob.cp936, label, kIsFolder.cp936, file});
+        return Filled(kOutputIsFolder, {{"field", label}, {"file", file}});
     case OutputProblem::ReadOnly:
-        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kReadOnly.cp936, file});
+        return Filled(kOutputReadOnly, {{"field", label}, {"file", file}});
     case OutputProblem::InUse:
-        return Joined({kNotStartedJob.cp936, kCannotWrite.cp936, label, kInUse.cp936, file});
+        return Filled(kOutputInUse, {{"field", label}, {"file", file}});
     }
     return {};
 }
 
-std::string FolderNotCreatedNotice(std::string_view folder) {
-    return Joined({kNotStartedJob.cp936, kFolderNotCreated.cp936, folder});
-}
+std::string FolderNotCreatedNotice(std::string_view folder) { return Filled(kFolderNotCreated, {{"folder", folder}}); }
 
 std::string CreateFoldersQuestion(const std::vector<std::string>& folders) {
-    return WithLines(kCreateFoldersQuestion.cp936, folders);
+    return Filled(kCreateFoldersQuestion, {{"folders", OneALine(folders)}});
 }
 
 FieldClashes FindFieldClashes(const ConversionJob& job, std::string_view currentFolder, LeadBytePredicate isLead) {
@@ -226,29 +224,22 @@ FieldClashes FindFieldClashes(const ConversionJob& job, std::string_view current
 }
 
 std::string ClashNotice(const FieldClashes& clashes, const ConversionJob& job) {
-    std::string fields;
-    std::string_view file;
-    if (clashes.quantityIsWavelength && clashes.quantityIsSource) {
-        fields =
-            Joined({kQuantityLabel.cp936, kListComma.cp936, kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.quantityIsWavelength) {
-        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kWavelengthLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.quantityIsSource) {
-        fields = Joined({kQuantityLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.quantityFile;
-    } else if (clashes.wavelengthIsSource) {
-        fields = Joined({kWavelengthLabel.cp936, kAnd.cp936, kSourceLabel.cp936});
-        file = job.wavelengthFile;
-    } else {
-        return {};
-    }
-    return Joined({kNotStartedJob.cp936, fields, kSameFile.cp936, file});
+    const std::string_view quantity = kQuantityLabel.cp936, wavelength = kWavelengthLabel.cp936,
+                           source = kSourceLabel.cp936;
+    if (clashes.quantityIsWavelength && clashes.quantityIsSource)
+        return Filled(kThreeFieldsOneFile,
+                      {{"field", quantity}, {"other", wavelength}, {"third", source}, {"file", job.quantityFile}});
+    if (clashes.quantityIsWavelength)
+        return Filled(kTwoFieldsOneFile, {{"field", quantity}, {"other", wavelength}, {"file", job.quantityFile}});
+    if (clashes.quantityIsSource)
+        return Filled(kTwoFieldsOneFile, {{"field", quantity}, {"other", source}, {"file", job.quantityFile}});
+    if (clashes.wavelengthIsSource)
+        return Filled(kTwoFieldsOneFile, {{"field", wavelength}, {"other", source}, {"file", job.wavelengthFile}});
+    return {};
 }
 
 std::string ReplaceQuestion(const std::vector<std::string>& existingFiles) {
-    return WithLines(kReplaceQuestion.cp936, existingFiles);
+    return Filled(kReplaceQuestion, {{"files", OneALine(existingFiles)}});
 }
 
 }  // namespace tessaro

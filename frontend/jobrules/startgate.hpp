@@ -82,8 +82,8 @@ struct JobFacts {
     std::array<OutputFacts, 2> outputs;  // as kOutputKinds
     bool replaceAgreed = false;          // Yes to the question before existing files are replaced
 
-    OutputFacts& Output(OutputKind output) { return outputs[output == OutputKind::Wavelength ? 1 : 0]; }
-    const OutputFacts& Output(OutputKind output) const { return outputs[output == OutputKind::Wavelength ? 1 : 0]; }
+    OutputFacts& Output(OutputKind output) { return outputs[TraitsOf(output).index]; }
+    const OutputFacts& Output(OutputKind output) const { return outputs[TraitsOf(output).index]; }
 };
 
 // The job does not start; the notice says why.

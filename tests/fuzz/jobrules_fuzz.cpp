@@ -121,15 +121,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         CheckSplitsBack(tessaro::ConverterArguments(source, folder, start, count, kIsLead), texts);
         const tessaro::ConversionJob job{source, paths.quantityPath, paths.wavelengthPath, start, count};
         const std::vector<tessaro::JobStep> plan = tessaro::PlanConversion(job, kIsLead);
-        if (plan.size() != 5) Fail("plan length", std::to_string(plan.size()));
-        CheckSplitsBack(plan[1].arguments, {source, paths.quantityPath, start, count});
-        CheckSplitsBack(plan[2].arguments, {source, paths.wavelengthPath, start, count});
-        CheckSplitsBack(plan[4].arguments, {paths.wavelengthPath});
+        if (plan.size() != 3) Fail("plan length", std::to_string(plan.size()));
+        for (const std::string* textFile : {&paths.quantityPath, &paths.wavelengthPath})
+            CheckSplitsBack(tessaro::ConverterArguments(source, *textFile, start, count, kIsLead),
+                            {source, *textFile, start, count});
+        CheckSplitsBack(plan[2].arguments, {paths.wavelengthPath});
         // A failure notice names the file the question would have offered.
-        for (const auto& [question, outcome] : {std::pair{&plan[4], tessaro::ConverterOutcome{true, 3}},
-                                                std::pair{&plan[3], tessaro::ConverterOutcome{false, 0}}}) {
+        for (const auto& [question, outcome] : {std::pair{&plan[2], tessaro::ConverterOutcome{true, 3}},
+                                                std::pair{&plan[1], tessaro::ConverterOutcome{false, 0}}}) {
             const std::string message = tessaro::ReportOutcome(job, *question, outcome).message;
-            const std::string tail = ":\n" + (question == &plan[4] ? paths.wavelengthPath : paths.quantityPath);
+            const std::string tail = ":\n" + (question == &plan[2] ? paths.wavelengthPath : paths.quantityPath);
             if (message.size() < tail.size() || message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
                 Fail("failure notice", message);
         }

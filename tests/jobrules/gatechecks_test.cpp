@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "headerbytes.hpp"
 #include "pathnames.hpp"
 #include "startgate.hpp"
 
@@ -76,15 +77,7 @@ TEST(EntriesReachedByCase, AreTheEntriesThatDifferOnlyInTheCaseOfLetters) {
     EXPECT_EQ(EntriesReachedByCase(kDian + "A", listing, IsCp936LeadByte), Found{kDian + "a"});
 }
 
-// A header of the given version, channel count byte and magic.
-std::string Header(char v1 = 1, char v2 = 2, signed char channels = 2, std::string magic = "KV") {
-    std::string head(kRecordingHeaderSize, '\0');
-    head.replace(0, 2, magic);
-    head[35] = v1;
-    head[36] = v2;
-    head[97] = static_cast<char>(channels);
-    return head;
-}
+using testing::HeaderBytes;
 
 TEST(RecordingRefusal, SaysWhichCheckFailedInTheConvertersWords) {
     const std::string file = "Z:\\d\\run1.dat";
@@ -95,29 +88,29 @@ TEST(RecordingRefusal, SaysWhichCheckFailedInTheConvertersWords) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {Header(), 40, "0", ""},
-        {Header(), 40, "39", ""},
-        {Header(), 40, "-5", ""},
-        {Header(), 40, "40",
+        {HeaderBytes(), 40, "0", ""},
+        {HeaderBytes(), 40, "39", ""},
+        {HeaderBytes(), 40, "-5", ""},
+        {HeaderBytes(), 40, "40",
          "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 40, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
          "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},  // 转换起始行为 40, 而数据原文件只有 40
                                                                            // 条记录
-        {Header(), 40, "99999999999",
+        {HeaderBytes(), 40, "99999999999",
          "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 2147483647, \xb6\xf8\xca"
          "\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 40 \xcc\xf5\xbc\xc7\xc2\xbc"},
-        {Header(), 0, "0",
+        {HeaderBytes(), 0, "0",
          "\xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0\xce\xaa 0, \xb6\xf8\xca\xfd\xbe\xdd\xd4\xad"
          "\xce\xc4\xbc\xfe\xd6\xbb\xd3\xd0 0 \xcc\xf5\xbc\xc7\xc2\xbc"},
         // 数据原文件不是实时数据文件
-        {Header(1, 2, 2, "PK"), 40, "0",
+        {HeaderBytes(1, 2, 2, "PK"), 40, "0",
          "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb2\xbb\xca\xc7\xca\xb5\xca\xb1"
          "\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe"},
         // 数据原文件的格式版本不是 1.2
-        {Header(1, 3), 40, "0",
+        {HeaderBytes(1, 3), 40, "0",
          "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xb8\xf1\xca\xbd\xb0\xe6\xb1\xbe"
          "\xb2\xbb\xca\xc7 1.2"},
         // 数据原文件的通道数为负
-        {Header(1, 2, -1), 40, "0",
+        {HeaderBytes(1, 2, -1), 40, "0",
          "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xcd\xa8\xb5\xc0\xca\xfd\xce"
          "\xaa\xb8\xba"},
         // 数据原文件短于文件头, 不是实时数据文件

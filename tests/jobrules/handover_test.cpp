@@ -48,7 +48,8 @@ TEST(ReadCommandLine, TakesOneExistingFileAndNamesWhatItIgnores) {
     for (const Case& c : cases) {
         const CommandLineFile file = ReadCommandLine(Exact(c.arguments), IsFile, IsCp936LeadByte);
         EXPECT_EQ(file.dataFile, c.dataFile) << c.ignored;
-        EXPECT_EQ(file.notice, c.ignored.empty() ? "" : std::string(texts::kArgumentsIgnored.cp936) + c.ignored);
+        EXPECT_EQ(file.notice,
+                  c.ignored.empty() ? "" : texts::Filled(texts::kArgumentsIgnored, {{"arguments", c.ignored}}));
     }
 }
 
@@ -58,7 +59,7 @@ TEST(ReadCommandLine, RefusesANameOutsideTheCodePageWhole) {
     const CommandLineFile file =
         ReadCommandLine({{"D:\\data\\run1.dat"}, {"D:\\exp?\\run1.dat", false}}, IsFile, IsCp936LeadByte);
     EXPECT_EQ(file.dataFile, "");
-    EXPECT_EQ(file.notice, std::string(texts::kArgumentsOutsideCodePage.cp936) + "D:\\exp?\\run1.dat");
+    EXPECT_EQ(file.notice, texts::Filled(texts::kArgumentsOutsideCodePage, {{"names", "D:\\exp?\\run1.dat"}}));
 }
 
 TEST(ReadDrop, FilesIntoTheDataFileFieldOneFolderIntoTheOutputFolder) {
@@ -67,7 +68,10 @@ TEST(ReadDrop, FilesIntoTheDataFileFieldOneFolderIntoTheOutputFolder) {
         DropInto into;
         std::string text, notice;
     };
-    const std::string withFolder(texts::kDropWithFolder.cp936), outside(texts::kDropOutsideCodePage.cp936);
+    const std::string withFolder(texts::kDropWithFolder.cp936);
+    const auto outside = [](std::string_view names) {
+        return texts::Filled(texts::kDropOutsideCodePage, {{"names", names}});
+    };
     const std::vector<Case> cases = {
         {{}, DropInto::Nothing, "", ""},
         {Exact({"D:\\my data\\run 1.dat"}), DropInto::SourceFile, "D:\\my data\\run 1.dat", ""},
@@ -76,11 +80,11 @@ TEST(ReadDrop, FilesIntoTheDataFileFieldOneFolderIntoTheOutputFolder) {
          "\"D:\\data\\run1.dat\" \"D:\\data\\run2.dat\"", ""},
         {Exact({"D:\\data\\run1.dat", "D:\\out"}), DropInto::Nothing, "", withFolder},
         {Exact({"D:\\data", "D:\\out"}), DropInto::Nothing, "", withFolder},
-        {{{"D:\\exp?\\run1.dat", false}}, DropInto::Nothing, "", outside + "D:\\exp?\\run1.dat"},
+        {{{"D:\\exp?\\run1.dat", false}}, DropInto::Nothing, "", outside("D:\\exp?\\run1.dat")},
         {{{"D:\\data\\run1.dat"}, {"D:\\a?", false}, {"D:\\b?", false}},
          DropInto::Nothing,
          "",
-         outside + "D:\\a?\nD:\\b?"},
+         outside("D:\\a?\nD:\\b?")},
     };
     for (const Case& c : cases) {
         const DroppedItems dropped = ReadDrop(c.items, IsFolder, IsCp936LeadByte);

@@ -235,39 +235,42 @@ const std::string kWavelengthQuestion =
     "\xba\xf3\xb5\xc4\xb2\xa8\xb3\xa4\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe:\n";
 
 void ExpectStep(const JobStep& step, JobStepKind kind, const std::string& message, const std::string& program,
-                const std::string& arguments, const std::string& commandLine, OutputKind output) {
+                const std::string& arguments, OutputKind output) {
     EXPECT_EQ(step.kind, kind);
     EXPECT_EQ(step.message, message);
     EXPECT_EQ(step.program, program);
     EXPECT_EQ(step.arguments, arguments);
-    EXPECT_EQ(step.commandLine, commandLine);
     EXPECT_EQ(step.output, output);
 }
 
 // The file a step concerns, as the job holds it.
 void ExpectConcerns(const std::vector<JobStep>& plan, const ConversionJob& job) {
-    const std::string concerns[] = {"", job.quantityFile, job.wavelengthFile, job.quantityFile, job.wavelengthFile};
+    const std::string concerns[] = {"", job.quantityFile, job.wavelengthFile};
     for (std::size_t i = 0; i < plan.size() && i < std::size(concerns); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1));
         EXPECT_EQ(TextFileOf(job, plan[i].output), concerns[i]);
     }
 }
 
-TEST(PlanConversion, NoticeThenBothStartsThenBothQuestions) {
+// The runner starts each converter with its own text file's arguments; the
+// notice shows the quantity converter's.
+TEST(PlanConversion, NoticeThenBothQuestions) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
     const std::string quantityArgs = "D:\\data\\run1.dat D:\\out\\run1pv.txt 0 100";
     const std::string wavelengthArgs = "D:\\data\\run1.dat D:\\out\\run1wl.txt 0 100";
     EXPECT_EQ(ConverterArguments(job.sourceFile, job.quantityFile, job.startLine, job.lineCount, kCp936), quantityArgs);
+    EXPECT_EQ(ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount, kCp936),
+              wavelengthArgs);
+    EXPECT_EQ(ConverterOf(OutputKind::Quantity), "quanrec.exe");
+    EXPECT_EQ(ConverterOf(OutputKind::Wavelength), "lambrec.exe");
 
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
-    ASSERT_EQ(plan.size(), 5u);
-    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", OutputKind::None);
-    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", OutputKind::Quantity);
-    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", OutputKind::Wavelength);
-    ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + "D:\\out\\run1pv.txt", "Notepad.exe",
-               "D:\\out\\run1pv.txt", "Notepad.exe D:\\out\\run1pv.txt", OutputKind::Quantity);
-    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion + "D:\\out\\run1wl.txt", "Notepad.exe",
-               "D:\\out\\run1wl.txt", "Notepad.exe D:\\out\\run1wl.txt", OutputKind::Wavelength);
+    ASSERT_EQ(plan.size(), 3u);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", OutputKind::None);
+    ExpectStep(plan[1], JobStepKind::AskThenRun, kQuantityQuestion + "D:\\out\\run1pv.txt", "Notepad.exe",
+               "D:\\out\\run1pv.txt", OutputKind::Quantity);
+    ExpectStep(plan[2], JobStepKind::AskThenRun, kWavelengthQuestion + "D:\\out\\run1wl.txt", "Notepad.exe",
+               "D:\\out\\run1wl.txt", OutputKind::Wavelength);
     ExpectConcerns(plan, job);
 }
 
@@ -278,25 +281,24 @@ TEST(PlanConversion, QuotesPathsButShowsThemPlain) {
     const std::string quantityArgs = "\"D:\\my data\\" + kJo + "\" \"" + quantityFile + "\" 0 \"\"";
     const std::string wavelengthArgs = "\"D:\\my data\\" + kJo + "\" \"\" 0 \"\"";
 
+    EXPECT_EQ(ConverterArguments(job.sourceFile, job.wavelengthFile, job.startLine, job.lineCount, kCp936),
+              wavelengthArgs);
+
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
-    ASSERT_EQ(plan.size(), 5u);
-    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", "", OutputKind::None);
-    ExpectStep(plan[1], JobStepKind::StartHidden, "", "quanrec.exe", quantityArgs, "", OutputKind::Quantity);
-    ExpectStep(plan[2], JobStepKind::StartHidden, "", "lambrec.exe", wavelengthArgs, "", OutputKind::Wavelength);
-    ExpectStep(plan[3], JobStepKind::AskThenRun, kQuantityQuestion + quantityFile, "Notepad.exe",
-               "\"" + quantityFile + "\"", "Notepad.exe \"" + quantityFile + "\"", OutputKind::Quantity);
-    ExpectStep(plan[4], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", "Notepad.exe \"\"",
-               OutputKind::Wavelength);
+    ASSERT_EQ(plan.size(), 3u);
+    ExpectStep(plan[0], JobStepKind::Notice, kJobNotice + quantityArgs, "", "", OutputKind::None);
+    ExpectStep(plan[1], JobStepKind::AskThenRun, kQuantityQuestion + quantityFile, "Notepad.exe",
+               "\"" + quantityFile + "\"", OutputKind::Quantity);
+    ExpectStep(plan[2], JobStepKind::AskThenRun, kWavelengthQuestion, "Notepad.exe", "\"\"", OutputKind::Wavelength);
     ExpectConcerns(plan, job);
 }
 
 TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
-    for (const std::size_t q : {3u, 4u}) {
+    for (const std::size_t q : {1u, 2u}) {
         const JobStep shown = ReportOutcome(job, plan[q], {true, 0});
-        ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].commandLine,
-                   plan[q].output);
+        ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].output);
     }
 }
 
@@ -442,7 +444,7 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         const ConverterOutcome& o = c.outcome;
         SCOPED_TRACE("status " + std::to_string(o.exitStatus) + (o.started ? "" : ", not started") +
                      (o.stopped ? ", stopped" : "") + (o.textFileEmpty ? ", empty" : ""));
-        const JobStep& question = plan[c.output == w ? 4 : 3];
+        const JobStep& question = plan[c.output == w ? 2 : 1];
         const JobStep shown = ReportOutcome(job, question, o);
         if (c.notice.empty()) {
             EXPECT_EQ(shown.kind, JobStepKind::AskThenRun);
@@ -451,7 +453,7 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         }
         EXPECT_EQ(shown.kind, JobStepKind::Notice);
         EXPECT_EQ(shown.message, c.notice);
-        EXPECT_EQ(shown.commandLine, "");
+        EXPECT_EQ(shown.program, "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gatechecks.hpp"
+#include "headerbytes.hpp"
 
 namespace tessaro {
 namespace {
@@ -154,13 +155,7 @@ JobFacts WellFacts() {
     facts.source.found = PathFound::File;
     facts.source.fileNumber = 0;
     facts.source.open = OpenAnswer::OnDisk;
-    std::string head(kRecordingHeaderSize, '\0');
-    head[0] = 'K';
-    head[1] = 'V';
-    head[35] = 1;
-    head[36] = 2;
-    head[97] = 4;
-    facts.source.header = RecordingHeader(head);
+    facts.source.header = RecordingHeader(testing::HeaderBytes(1, 2, 4));
     facts.source.size = kRecordingHeaderSize + 100 * 40;
     for (OutputFacts& output : facts.outputs) {
         output.write = WriteAnswer::Writable;
