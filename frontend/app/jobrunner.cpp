@@ -17,6 +17,7 @@
 #include "programs.hpp"
 #include "progressdisplay.hpp"
 #include "startgate.hpp"
+#include "systemdisk.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -53,31 +54,10 @@ ConverterOutcome OutcomeOf(const StartedProgram& program) {
     return outcome;
 }
 
-// It could not start, failed, or was ended from outside before it finished.
-bool Failed(const ConverterOutcome& outcome) {
-    return !outcome.started ||
-           (!outcome.stopped && (outcome.exitStatus != exit_status::kConverted || outcome.unfinished));
-}
-
-bool ConvertedNothing(const ConverterOutcome& outcome) {
-    return outcome.textFileEmpty || outcome.recordsInDataFile.has_value();
-}
-
-// Removes a text file of a stopped converter or an empty one; true when it
-// is gone. Never the data file under another name: a converter stopped
-// before it opened its text file has not yet refused such a name.
-bool RemoveTextFile(std::string_view path, const std::string& dataFile) {
-    const platform::FilePath file{std::string(path)};
-    if (platform::WhatIsAt(file) == platform::PathFinds::Nothing) return true;
-    if (platform::SameExistingFile(file, platform::FilePath(dataFile))) return false;
-    return platform::RemoveFile(file);
-}
-
 // The stop question, asked where no converter runs (a stop requested while
 // a box of the job was open): Yes starts no more.
-bool AskedToStop() {
-    return platform::AfxMessageBox(std::string(texts::kStopQuestion.cp936).c_str(),
-                                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+bool AskedToStop(JobQuestions& questions) {
+    return questions.Agreed(std::string(texts::kStopQuestion.cp936), Box::StopQuestion);
 }
 
 // Waits for every started converter while the dialog keeps painting and its
@@ -86,8 +66,9 @@ bool AskedToStop() {
 // ask whether to stop them, with No as the default; Yes stops those still
 // running, and once they have ended each one stopped loses its incomplete
 // text file. The question closes by itself when the converters end first.
-void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::vector<StartedConverter>& converters,
-                       JobControl& control, const std::optional<JobPlace>& place) {
+void WaitForConverters(JobDisk& disk, platform::CWnd& window, const ConversionJob& job,
+                       std::vector<StartedConverter>& converters, JobControl& control,
+                       const std::optional<JobPlace>& place) {
     std::vector<const StartedProgram*> started;
     std::vector<OutputKind> outputs;
     for (StartedConverter& converter : converters) {
@@ -127,20 +108,20 @@ void WaitForConverters(platform::CWnd& window, const ConversionJob& job, std::ve
     // Every converter has exited: a stopped one's file is no longer written.
     for (StartedConverter& converter : converters)
         if (converter.program.Stopped())
-            converter.textFileRemoved = RemoveTextFile(TextFileOf(job, converter.output), job.sourceFile);
+            converter.textFileRemoved =
+                RemoveTextFile(disk, std::string(TextFileOf(job, converter.output)), job.sourceFile);
 }
 
 // Once its converter has ended: whether the text file is a whole result,
-// counted from the file itself; then the earlier file goes (whole) or comes
-// back in its place (not whole), and an empty file with no earlier one is
-// removed.
-ConverterOutcome Settle(const RecordingPlan& recording, StartedConverter& converter) {
+// counted from the file itself; then what becomes of it and of the earlier
+// file.
+ConverterOutcome Settle(JobDisk& disk, const RecordingPlan& recording, StartedConverter& converter) {
     const std::string& source = recording.job.sourceFile;
     const std::string& textFile = OutputOf(recording, converter.output).path;
     ConverterOutcome outcome = OutcomeOf(converter.program);
     outcome.textFileRemoved = converter.textFileRemoved;
     if (outcome.started && !outcome.stopped && outcome.exitStatus == exit_status::kConverted) {
-        outcome.textFileEmpty = platform::FileSizeByName(textFile) == std::uint64_t{0};
+        outcome.textFileEmpty = disk.SizeOf(textFile) == std::uint64_t{0};
         if (!outcome.textFileEmpty) outcome.recordsInDataFile = RecordsIfNothingConverted(source, textFile);
         if (!outcome.textFileEmpty && !outcome.recordsInDataFile) {
             const std::optional<std::uint64_t> lineEnds = converter.lineEnds.Total();
@@ -148,27 +129,8 @@ ConverterOutcome Settle(const RecordingPlan& recording, StartedConverter& conver
                 !lineEnds || !HoldsEveryRecordLine(*lineEnds, recording.channels, recording.recordsToConvert);
         }
     }
-    const bool whole = !Failed(outcome) && !outcome.stopped && !ConvertedNothing(outcome);
-    if (converter.earlier) {
-        if (whole)
-            converter.earlier->Discard();
-        else
-            outcome.earlierKept = converter.earlier->PutBack();
-    } else if (!whole && platform::FileSizeByName(textFile) == std::uint64_t{0} && RemoveTextFile(textFile, source)) {
-        // Not told for a converter that never started or was stopped: their
-        // notices say that no file was written or kept.
-        outcome.noTextFileLeft = outcome.started && !outcome.stopped;
-    }
+    SettleTextFile(disk, outcome, converter.earlier, textFile, source);
     return outcome;
-}
-
-// Removes what the gate created for a recording that does not start.
-void RemoveCreatedFiles(const RecordingPlan& recording) {
-    for (OutputKind output : kOutputKinds) {
-        const OutputPlan& plan = OutputOf(recording, output);
-        if (plan.createdByGate && platform::FileSizeByName(plan.path) == std::uint64_t{0})
-            RemoveTextFile(plan.path, recording.job.sourceFile);
-    }
 }
 
 // How one recording ended, for the job's summary and its taskbar button.
@@ -182,92 +144,56 @@ struct RecordingRun {
 
 // Moves the earlier files aside and starts both converters; the converters
 // that could not start are among them, without a process.
-std::optional<std::vector<StartedConverter>> StartConverters(const RecordingPlan& recording, std::string& refusal) {
-    std::vector<StartedConverter> converters;
-    for (OutputKind output : kOutputKinds) {
-        const OutputPlan& plan = OutputOf(recording, output);
-        StartedConverter converter{output, {}, {}, LineEndCounter(plan.path)};
-        if (plan.replaces) {
-            converter.earlier = EarlierFile::MoveAside(plan.path);
-            if (!converter.earlier) {
-                // Another program took the file since the gate looked.
-                for (const StartedConverter& moved : converters)
-                    if (moved.earlier) moved.earlier->PutBack();
-                RemoveCreatedFiles(recording);
-                refusal = OutputRefusal(output, OutputProblem::InUse, plan.path);
-                return std::nullopt;
-            }
-        }
-        converters.push_back(std::move(converter));
-    }
+std::optional<std::vector<StartedConverter>> StartConverters(JobDisk& disk, const RecordingPlan& recording,
+                                                             std::string& refusal) {
+    std::optional<EarlierFiles> earlier = MoveEarlierFilesAside(disk, recording, platform::IsAnsiLeadByte, refusal);
+    if (!earlier) return std::nullopt;
     const std::string folder = platform::ModuleFolder(nullptr);
-    for (StartedConverter& converter : converters)
-        converter.program = platform::StartHidden(
-            folder + "\\" + std::string(ConverterOf(converter.output)),
-            ConverterArguments(recording.job.sourceFile, OutputOf(recording, converter.output).path,
-                               recording.job.startLine, recording.job.lineCount, platform::IsAnsiLeadByte));
+    std::vector<StartedConverter> converters;
+    for (std::size_t i = 0; i < kOutputKinds.size(); ++i) {
+        const OutputKind output = kOutputKinds[i];
+        const std::string& path = OutputOf(recording, output).path;
+        converters.push_back({output, {}, std::move((*earlier)[i]), LineEndCounter(path)});
+        converters.back().program =
+            platform::StartHidden(folder + "\\" + std::string(ConverterOf(output)),
+                                  ConverterArguments(recording.job.sourceFile, path, recording.job.startLine,
+                                                     recording.job.lineCount, platform::IsAnsiLeadByte));
+    }
     return converters;
 }
 
-RecordingRun RunRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control,
-                          const std::optional<JobPlace>& place) {
-    RecordingRun run;
-    std::optional<std::vector<StartedConverter>> converters = StartConverters(recording, run.refusal);
-    if (!converters) return run;
-    run.started = true;
-    WaitForConverters(dialog, recording.job, *converters, control, place);
-    for (StartedConverter& converter : *converters) {
-        run.outcomes.push_back(Settle(recording, converter));
-        run.stopped |= run.outcomes.back().stopped;
-        const ConverterOutcome& outcome = run.outcomes.back();
-        run.failed |= Failed(outcome) || ConvertedNothing(outcome);
-    }
-    return run;
+// The questions after each converter of a recording, in the order of
+// kOutputKinds, as its plan has them.
+std::vector<JobStep> QuestionsOf(const std::vector<JobStep>& steps) {
+    std::vector<JobStep> questions;
+    for (const JobStep& step : steps)
+        if (step.kind == JobStepKind::AskThenRun) questions.push_back(step);
+    return questions;
 }
+
+// One recording's planned steps, worked out once.
+struct PlannedRecording {
+    explicit PlannedRecording(const RecordingPlan& plan)
+        : recording(plan), steps(PlanConversion(plan.job, platform::IsAnsiLeadByte)), questions(QuestionsOf(steps)) {}
+    const RecordingPlan& recording;
+    std::vector<JobStep> steps;
+    std::vector<JobStep> questions;  // after each converter
+};
 
 // For each converter that ran, in the order of kOutputKinds, its question after
 // a whole result, otherwise its notice.
-std::vector<JobStep> Reports(const RecordingPlan& recording, const RecordingRun& run) {
+std::vector<JobStep> Reports(const PlannedRecording& planned, const RecordingRun& run) {
     std::vector<JobStep> reports;
-    for (const JobStep& step : PlanConversion(recording.job, platform::IsAnsiLeadByte))
-        if (step.kind == JobStepKind::AskThenRun)
-            reports.push_back(ReportOutcome(recording.job, step, run.outcomes[reports.size()]));
+    for (const JobStep& question : planned.questions)
+        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()]));
     return reports;
 }
 
-// A job of one recording: the command notice, the run, then for each
-// converter its question, or its notice when it did not finish.
-void RunOneRecording(platform::CWnd& dialog, const RecordingPlan& recording, JobControl& control) {
-    for (const JobStep& step : PlanConversion(recording.job, platform::IsAnsiLeadByte))
-        if (step.kind == JobStepKind::Notice) platform::AfxMessageBox(step.message.c_str(), MB_OK);
-    if (control.TakeStopRequest() && AskedToStop()) {
-        RemoveCreatedFiles(recording);
-        return;
-    }
-    const RecordingRun run = RunRecording(dialog, recording, control, std::nullopt);
-    if (!run.started) {
-        platform::AfxMessageBox(run.refusal.c_str(), MB_OK);
-        return;
-    }
-    if (std::any_of(run.outcomes.begin(), run.outcomes.end(), Failed)) control.Taskbar().ShowError();
-    for (const JobStep& shown : Reports(recording, run)) {
-        if (shown.kind == JobStepKind::Notice) {
-            platform::AfxMessageBox(shown.message.c_str(), MB_OK);
-        } else if (platform::AfxMessageBox(shown.message.c_str(), MB_YESNO) == IDYES &&
-                   !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
-            platform::AfxMessageBox(
-                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}).c_str(),
-                MB_OK);
-        }
-        control.TakeStopRequest();  // nothing is left to stop
-    }
-}
-
 // Why a recording was not converted, in the words of its notices.
-std::string ReasonOf(const RecordingPlan& recording, const RecordingRun& run) {
+std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
     if (!run.started) return ReasonOfNotice(run.refusal);
     std::string reason;
-    for (const JobStep& shown : Reports(recording, run)) {
+    for (const JobStep& shown : Reports(planned, run)) {
         if (shown.kind != JobStepKind::Notice) continue;
         if (!reason.empty()) reason += "; ";
         reason += ReasonOfNotice(shown.message);
@@ -275,40 +201,99 @@ std::string ReasonOf(const RecordingPlan& recording, const RecordingRun& run) {
     return reason;
 }
 
-// A job of several recordings: one after another, the next as soon as both
-// converters of the one before have ended; a failure goes into the summary
-// and the next starts; a stop ends the one under way and starts no more.
-void RunSeveralRecordings(platform::CWnd& dialog, const JobPlan& plan, JobControl& control) {
-    std::vector<std::uint64_t> recordsOf;
-    for (const RecordingPlan& recording : plan.recordings) recordsOf.push_back(recording.recordsToConvert);
-    std::vector<RecordingEnd> ends;
-    bool stopped = false, anyFailed = false;
-    for (std::size_t i = 0; i < plan.recordings.size(); ++i) {
-        const RecordingPlan& recording = plan.recordings[i];
-        if (!stopped && control.TakeStopRequest()) stopped = AskedToStop();
-        if (stopped) {
-            RemoveCreatedFiles(recording);
-            ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
-                            std::string(texts::kStoppedBeforeStart.cp936)});
-            continue;
+// A job under way: the dialog that shows it, what it shares with the
+// dialog, the files it works on and the questions it asks.
+class JobRun {
+public:
+    JobRun(platform::CWnd& dialog, JobControl& control, JobDisk& disk, JobQuestions& questions)
+        : m_dialog(dialog), m_control(control), m_disk(disk), m_questions(questions) {}
+
+    // A job of one recording: the command notice, the run, then for each
+    // converter its question, or its notice when it did not finish.
+    void One(const RecordingPlan& recording) {
+        const PlannedRecording planned(recording);
+        for (const JobStep& step : planned.steps)
+            if (step.kind == JobStepKind::Notice) m_questions.Tell(step.message);
+        if (m_control.TakeStopRequest() && AskedToStop(m_questions)) {
+            RemoveCreatedFiles(m_disk, recording);
+            return;
         }
-        const RecordingRun run = RunRecording(dialog, recording, control, JobPlace{i, recordsOf, anyFailed});
-        stopped = run.stopped;
-        anyFailed |= run.failed;
-        if (anyFailed) control.Taskbar().ShowError();
-        const RecordingResult result = run.stopped || !run.started ? RecordingResult::NotConverted
-                                       : run.failed                ? RecordingResult::Failed
-                                                                   : RecordingResult::Converted;
-        ends.push_back({recording.job.sourceFile, result,
-                        result == RecordingResult::Converted ? std::string() : ReasonOf(recording, run)});
+        const RecordingRun run = Run(recording, std::nullopt);
+        if (!run.started) {
+            m_questions.Tell(run.refusal);
+            return;
+        }
+        if (std::any_of(run.outcomes.begin(), run.outcomes.end(), Failed)) m_control.Taskbar().ShowError();
+        for (const JobStep& shown : Reports(planned, run)) {
+            if (shown.kind == JobStepKind::Notice) {
+                m_questions.Tell(shown.message);
+            } else if (m_questions.Agreed(shown.message, Box::YesNo) &&
+                       !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
+                m_questions.Tell(
+                    texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}));
+            }
+            m_control.TakeStopRequest();  // nothing is left to stop
+        }
     }
-    for (const RecordingLeftOut& left : plan.leftOut)
-        ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});
-    const UINT icon = AllConverted(ends) ? MB_ICONINFORMATION : MB_ICONWARNING;
-    if (platform::AfxMessageBox(SummaryText(ends).c_str(), MB_YESNO | icon) == IDYES && !plan.recordings.empty())
-        platform::OpenFolder(platform::FilePath(plan.recordings.front().quantity.path).Parent().Shown());
-    control.TakeStopRequest();  // nothing is left to stop
-}
+
+    // A job of several recordings: one after another, the next as soon as
+    // both converters of the one before have ended; a failure goes into the
+    // summary and the next starts; a stop ends the one under way and starts
+    // no more.
+    void Several(const JobPlan& plan) {
+        std::vector<std::uint64_t> recordsOf;
+        for (const RecordingPlan& recording : plan.recordings) recordsOf.push_back(recording.recordsToConvert);
+        std::vector<RecordingEnd> ends;
+        bool stopped = false, anyFailed = false;
+        for (std::size_t i = 0; i < plan.recordings.size(); ++i) {
+            const RecordingPlan& recording = plan.recordings[i];
+            if (!stopped && m_control.TakeStopRequest()) stopped = AskedToStop(m_questions);
+            if (stopped) {
+                RemoveCreatedFiles(m_disk, recording);
+                ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
+                                std::string(texts::kStoppedBeforeStart.cp936)});
+                continue;
+            }
+            const RecordingRun run = Run(recording, JobPlace{i, recordsOf, anyFailed});
+            stopped = run.stopped;
+            anyFailed |= run.failed;
+            if (anyFailed) m_control.Taskbar().ShowError();
+            const RecordingResult result = run.stopped || !run.started ? RecordingResult::NotConverted
+                                           : run.failed                ? RecordingResult::Failed
+                                                                       : RecordingResult::Converted;
+            ends.push_back(
+                {recording.job.sourceFile, result,
+                 result == RecordingResult::Converted ? std::string() : ReasonOf(PlannedRecording(recording), run)});
+        }
+        for (const RecordingLeftOut& left : plan.leftOut)
+            ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});
+        const UINT icon = AllConverted(ends) ? MB_ICONINFORMATION : MB_ICONWARNING;
+        if (platform::AfxMessageBox(SummaryText(ends).c_str(), MB_YESNO | icon) == IDYES && !plan.recordings.empty())
+            platform::OpenFolder(m_disk.ParentOf(plan.recordings.front().quantity.path));
+        m_control.TakeStopRequest();  // nothing is left to stop
+    }
+
+private:
+    RecordingRun Run(const RecordingPlan& recording, const std::optional<JobPlace>& place) {
+        RecordingRun run;
+        std::optional<std::vector<StartedConverter>> converters = StartConverters(m_disk, recording, run.refusal);
+        if (!converters) return run;
+        run.started = true;
+        WaitForConverters(m_disk, m_dialog, recording.job, *converters, m_control, place);
+        for (StartedConverter& converter : *converters) {
+            run.outcomes.push_back(Settle(m_disk, recording, converter));
+            const ConverterOutcome& outcome = run.outcomes.back();
+            run.stopped |= outcome.stopped;
+            run.failed |= Failed(outcome) || ConvertedNothing(outcome);
+        }
+        return run;
+    }
+
+    platform::CWnd& m_dialog;
+    JobControl& m_control;
+    JobDisk& m_disk;
+    JobQuestions& m_questions;
+};
 
 // The taskbar button's progress bar goes when the job's last box closes.
 class TaskbarClearer {
@@ -326,10 +311,13 @@ private:
 
 void RunJob(platform::CWnd& dialog, const JobPlan& plan, JobControl& control) {
     const TaskbarClearer clearer(control.Taskbar());
+    SystemDisk disk;
+    MessageBoxes questions;
+    JobRun run(dialog, control, disk, questions);
     if (plan.several)
-        RunSeveralRecordings(dialog, plan, control);
+        run.Several(plan);
     else if (!plan.recordings.empty())
-        RunOneRecording(dialog, plan.recordings.front(), control);
+        run.One(plan.recordings.front());
 }
 
 }  // namespace tessaro

@@ -17,14 +17,12 @@
 #include <vector>
 
 #include "ansichars.hpp"
+#include "jobdisk.hpp"
 #include "jobplan.hpp"
 #include "jobrules.hpp"
 #include "recording.hpp"
 
 namespace tessaro {
-
-// What the system finds at a path.
-enum class PathFound { Nothing, File, Folder };
 
 // How opening a path to read it went.
 enum class OpenAnswer { OnDisk, NotOnDisk, NotFound, Refused };
