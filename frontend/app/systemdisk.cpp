@@ -40,9 +40,7 @@ bool SystemDisk::RemoveFile(const std::string& path) { return platform::RemoveFi
 
 bool SystemDisk::CreateFolder(const std::string& folder) { return platform::CreateFolder(FilePath(folder)); }
 
-bool SystemDisk::RemoveEmptyFolder(const std::string& folder) {
-    return platform::RemoveEmptyFolder(FilePath(folder));
-}
+bool SystemDisk::RemoveEmptyFolder(const std::string& folder) { return platform::RemoveEmptyFolder(FilePath(folder)); }
 
 NewFile SystemDisk::CreateEmptyFile(const std::string& path) {
     switch (platform::CreateEmptyFile(FilePath(path))) {

@@ -48,11 +48,11 @@ public:
 
 // The boxes a job shows, each with its buttons and default.
 enum class Box {
-    Notice,            // OK
-    YesNo,             // Yes the default
-    YesNoDefaultNo,    // No the default
-    StopQuestion,      // the question whether to stop: Yes/No, No the default
-    ReplaceOrSkip,     // Yes/No/Cancel, No the default
+    Notice,          // OK
+    YesNo,           // Yes the default
+    YesNoDefaultNo,  // No the default
+    StopQuestion,    // the question whether to stop: Yes/No, No the default
+    ReplaceOrSkip,   // Yes/No/Cancel, No the default
 };
 enum class Answer { Ok, Yes, No, Cancel };
 

@@ -150,7 +150,8 @@ TEST(OutputFate, AfterTessaroWasEndedMidJobTheNextJobLeavesTheFileKeptAsideAlone
     MemoryDisk disk;
     disk.files = {{kData, "rec"}, {kQuantity, "old"}};
     std::string refusal;
-    const std::optional<EarlierFiles> killed = MoveEarlierFilesAside(disk, Recording(true, false), NoLeadBytes, refusal);
+    const std::optional<EarlierFiles> killed =
+        MoveEarlierFilesAside(disk, Recording(true, false), NoLeadBytes, refusal);
     ASSERT_TRUE(killed);
     disk.files[kQuantity] = "half";
     EXPECT_EQ(disk.files, (Files{{kData, "rec"}, {kQuantity, "half"}, {kQuantityAside, "old"}}));
@@ -168,10 +169,14 @@ TEST(OutputFate, AnEarlierFileThatCannotBeMovedRefusesTheStartAndUndoesTheRest) 
     };
     const std::vector<Case> cases = {
         // The first one held: the gate's empty file of the second goes.
-        {"first held", kQuantity, {{kData, "rec"}, {kQuantity, "old"}, {kWavelength, ""}},
+        {"first held",
+         kQuantity,
+         {{kData, "rec"}, {kQuantity, "old"}, {kWavelength, ""}},
          {{kData, "rec"}, {kQuantity, "old"}}},
         // The second held: the first, already aside, comes back.
-        {"second held", kWavelength, {{kData, "rec"}, {kQuantity, "old"}, {kWavelength, "older"}},
+        {"second held",
+         kWavelength,
+         {{kData, "rec"}, {kQuantity, "old"}, {kWavelength, "older"}},
          {{kData, "rec"}, {kQuantity, "old"}, {kWavelength, "older"}}},
     };
     for (const Case& c : cases) {
@@ -237,7 +242,7 @@ TEST(GateCreations, FoldersAndFilesMadeBeforeAStartAreTakenBackUnlessItStarts) {
 TEST(GateCreations, AFolderThatCannotBeMadeLeavesNoneOfThoseAboveIt) {
     MemoryDisk disk;
     disk.folders = {"D:\\out"};
-    disk.refusedDirs = {"D:\\out\\a\\b"};
+    disk.refused = {"D:\\out\\a\\b"};
     {
         GateCreations created(disk);
         EXPECT_FALSE(created.CreateFolders("D:\\out\\a\\b"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gatechecks.hpp"
+#include "wellsource.hpp"
 
 namespace tessaro {
 namespace {
@@ -151,17 +152,7 @@ const ConversionJob kJob{"D:\\d\\run1.dat", "D:\\o\\run1pv.txt", "D:\\o\\run1wl.
 JobFacts WellFacts() {
     JobFacts facts;
     facts.currentFolder = "D:\\d";
-    facts.source.found = PathFound::File;
-    facts.source.fileNumber = 0;
-    facts.source.open = OpenAnswer::OnDisk;
-    std::string head(kRecordingHeaderSize, '\0');
-    head[0] = 'K';
-    head[1] = 'V';
-    head[35] = 1;
-    head[36] = 2;
-    head[97] = 4;
-    facts.source.header = RecordingHeader(head);
-    facts.source.size = kRecordingHeaderSize + 100 * 40;
+    facts.source = testing::WellSource();
     for (OutputFacts& output : facts.outputs) {
         output.write = WriteAnswer::Writable;
         output.found = PathFound::File;

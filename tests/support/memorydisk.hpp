@@ -19,8 +19,8 @@ public:
 
     Files files;
     std::set<std::string> folders;
-    std::set<std::string> held;        // cannot be renamed or removed
-    std::set<std::string> refusedDirs;  // cannot be created
+    std::set<std::string> held;                     // cannot be renamed or removed
+    std::set<std::string> refused;                  // folders and files that cannot be created
     std::map<std::string, std::string> otherNames;  // another name -> the file's name
 
     std::string NameOf(const std::string& path) const {
@@ -49,7 +49,7 @@ public:
         return !held.count(NameOf(path)) && files.erase(NameOf(path)) == 1;
     }
     bool CreateFolder(const std::string& folder) override {
-        if (refusedDirs.count(folder) || WhatIsAt(folder) != PathFound::Nothing) return false;
+        if (refused.count(folder) || WhatIsAt(folder) != PathFound::Nothing) return false;
         const std::string parent = ParentOf(folder);
         if (!parent.empty() && WhatIsAt(parent) != PathFound::Folder) return false;
         folders.insert(folder);
@@ -64,7 +64,7 @@ public:
     }
     NewFile CreateEmptyFile(const std::string& path) override {
         if (WhatIsAt(path) != PathFound::Nothing) return NewFile::Existed;
-        if (WhatIsAt(ParentOf(path)) != PathFound::Folder) return NewFile::Failed;
+        if (refused.count(path) || WhatIsAt(ParentOf(path)) != PathFound::Folder) return NewFile::Failed;
         files[path];
         return NewFile::Created;
     }
