@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "ansicodepage.hpp"
-#include "files.hpp"
-#include "jobsummary.hpp"
+#include "jobsequence.hpp"
 #include "jobwatch.hpp"
 #include "lineends.hpp"
 #include "modulepath.hpp"
@@ -52,12 +51,6 @@ ConverterOutcome OutcomeOf(const StartedProgram& program) {
         outcome.stopped = program.Stopped();
     }
     return outcome;
-}
-
-// The stop question, asked where no converter runs (a stop requested while
-// a box of the job was open): Yes starts no more.
-bool AskedToStop(JobQuestions& questions) {
-    return questions.Agreed(std::string(texts::kStopQuestion.cp936), Box::StopQuestion);
 }
 
 // Waits for every started converter while the dialog keeps painting and its
@@ -133,15 +126,6 @@ ConverterOutcome Settle(JobDisk& disk, const RecordingPlan& recording, StartedCo
     return outcome;
 }
 
-// How one recording ended, for the job's summary and its taskbar button.
-struct RecordingRun {
-    bool started = false;                    // its converters were started
-    bool stopped = false;                    // by the user
-    bool failed = false;                     // a converter failed or converted nothing
-    std::vector<ConverterOutcome> outcomes;  // in the order of kOutputKinds
-    std::string refusal;                     // why it did not start
-};
-
 // Moves the earlier files aside and starts both converters; the converters
 // that could not start are among them, without a process.
 std::optional<std::vector<StartedConverter>> StartConverters(JobDisk& disk, const RecordingPlan& recording,
@@ -162,119 +146,15 @@ std::optional<std::vector<StartedConverter>> StartConverters(JobDisk& disk, cons
     return converters;
 }
 
-// The questions after each converter of a recording, in the order of
-// kOutputKinds, as its plan has them.
-std::vector<JobStep> QuestionsOf(const std::vector<JobStep>& steps) {
-    std::vector<JobStep> questions;
-    for (const JobStep& step : steps)
-        if (step.kind == JobStepKind::AskThenRun) questions.push_back(step);
-    return questions;
-}
-
-// One recording's planned steps, worked out once.
-struct PlannedRecording {
-    explicit PlannedRecording(const RecordingPlan& plan)
-        : recording(plan), steps(PlanConversion(plan.job, platform::IsAnsiLeadByte)), questions(QuestionsOf(steps)) {}
-    const RecordingPlan& recording;
-    std::vector<JobStep> steps;
-    std::vector<JobStep> questions;  // after each converter
-};
-
-// For each converter that ran, in the order of kOutputKinds, its question after
-// a whole result, otherwise its notice.
-std::vector<JobStep> Reports(const PlannedRecording& planned, const RecordingRun& run) {
-    std::vector<JobStep> reports;
-    for (const JobStep& question : planned.questions)
-        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()]));
-    return reports;
-}
-
-// Why a recording was not converted, in the words of its notices.
-std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
-    if (!run.started) return ReasonOfNotice(run.refusal);
-    std::string reason;
-    for (const JobStep& shown : Reports(planned, run)) {
-        if (shown.kind != JobStepKind::Notice) continue;
-        if (!reason.empty()) reason += "; ";
-        reason += ReasonOfNotice(shown.message);
-    }
-    return reason;
-}
-
-// A job under way: the dialog that shows it, what it shares with the
-// dialog, the files it works on and the questions it asks.
-class JobRun {
+// The job's hands in the dialog: the converters started from the folder that
+// holds this program and waited for while the dialog keeps painting, the
+// taskbar button, the system's viewers.
+class DialogHands : public JobHands {
 public:
-    JobRun(platform::CWnd& dialog, JobControl& control, JobDisk& disk, JobQuestions& questions)
-        : m_dialog(dialog), m_control(control), m_disk(disk), m_questions(questions) {}
+    DialogHands(platform::CWnd& dialog, JobControl& control, JobDisk& disk)
+        : m_dialog(dialog), m_control(control), m_disk(disk) {}
 
-    // A job of one recording: the command notice, the run, then for each
-    // converter its question, or its notice when it did not finish.
-    void One(const RecordingPlan& recording) {
-        const PlannedRecording planned(recording);
-        for (const JobStep& step : planned.steps)
-            if (step.kind == JobStepKind::Notice) m_questions.Tell(step.message);
-        if (m_control.TakeStopRequest() && AskedToStop(m_questions)) {
-            RemoveCreatedFiles(m_disk, recording);
-            return;
-        }
-        const RecordingRun run = Run(recording, std::nullopt);
-        if (!run.started) {
-            m_questions.Tell(run.refusal);
-            return;
-        }
-        if (std::any_of(run.outcomes.begin(), run.outcomes.end(), Failed)) m_control.Taskbar().ShowError();
-        for (const JobStep& shown : Reports(planned, run)) {
-            if (shown.kind == JobStepKind::Notice) {
-                m_questions.Tell(shown.message);
-            } else if (m_questions.Agreed(shown.message, Box::YesNo) &&
-                       !platform::OpenWithSystemProgram(shown.program, shown.arguments)) {
-                m_questions.Tell(
-                    texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}));
-            }
-            m_control.TakeStopRequest();  // nothing is left to stop
-        }
-    }
-
-    // A job of several recordings: one after another, the next as soon as
-    // both converters of the one before have ended; a failure goes into the
-    // summary and the next starts; a stop ends the one under way and starts
-    // no more.
-    void Several(const JobPlan& plan) {
-        std::vector<std::uint64_t> recordsOf;
-        for (const RecordingPlan& recording : plan.recordings) recordsOf.push_back(recording.recordsToConvert);
-        std::vector<RecordingEnd> ends;
-        bool stopped = false, anyFailed = false;
-        for (std::size_t i = 0; i < plan.recordings.size(); ++i) {
-            const RecordingPlan& recording = plan.recordings[i];
-            if (!stopped && m_control.TakeStopRequest()) stopped = AskedToStop(m_questions);
-            if (stopped) {
-                RemoveCreatedFiles(m_disk, recording);
-                ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
-                                std::string(texts::kStoppedBeforeStart.cp936)});
-                continue;
-            }
-            const RecordingRun run = Run(recording, JobPlace{i, recordsOf, anyFailed});
-            stopped = run.stopped;
-            anyFailed |= run.failed;
-            if (anyFailed) m_control.Taskbar().ShowError();
-            const RecordingResult result = run.stopped || !run.started ? RecordingResult::NotConverted
-                                           : run.failed                ? RecordingResult::Failed
-                                                                       : RecordingResult::Converted;
-            ends.push_back(
-                {recording.job.sourceFile, result,
-                 result == RecordingResult::Converted ? std::string() : ReasonOf(PlannedRecording(recording), run)});
-        }
-        for (const RecordingLeftOut& left : plan.leftOut)
-            ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});
-        const UINT icon = AllConverted(ends) ? MB_ICONINFORMATION : MB_ICONWARNING;
-        if (platform::AfxMessageBox(SummaryText(ends).c_str(), MB_YESNO | icon) == IDYES && !plan.recordings.empty())
-            platform::OpenFolder(m_disk.ParentOf(plan.recordings.front().quantity.path));
-        m_control.TakeStopRequest();  // nothing is left to stop
-    }
-
-private:
-    RecordingRun Run(const RecordingPlan& recording, const std::optional<JobPlace>& place) {
+    RecordingRun Run(const RecordingPlan& recording, const std::optional<JobPlace>& place) override {
         RecordingRun run;
         std::optional<std::vector<StartedConverter>> converters = StartConverters(m_disk, recording, run.refusal);
         if (!converters) return run;
@@ -288,11 +168,17 @@ private:
         }
         return run;
     }
+    bool TakeStopRequest() override { return m_control.TakeStopRequest(); }
+    void ShowError() override { m_control.Taskbar().ShowError(); }
+    bool OpenTextFile(const JobStep& question) override {
+        return platform::OpenWithSystemProgram(question.program, question.arguments);
+    }
+    void OpenFolder(const std::string& folder) override { platform::OpenFolder(folder); }
 
+private:
     platform::CWnd& m_dialog;
     JobControl& m_control;
     JobDisk& m_disk;
-    JobQuestions& m_questions;
 };
 
 // The taskbar button's progress bar goes when the job's last box closes.
@@ -313,11 +199,12 @@ void RunJob(platform::CWnd& dialog, const JobPlan& plan, JobControl& control) {
     const TaskbarClearer clearer(control.Taskbar());
     SystemDisk disk;
     MessageBoxes questions;
-    JobRun run(dialog, control, disk, questions);
+    DialogHands hands(dialog, control, disk);
+    JobWays ways{hands, disk, questions, platform::IsAnsiLeadByte};
     if (plan.several)
-        run.Several(plan);
+        RunSeveralRecordings(ways, plan);
     else if (!plan.recordings.empty())
-        run.One(plan.recordings.front());
+        RunOneRecording(ways, plan.recordings.front());
 }
 
 }  // namespace tessaro

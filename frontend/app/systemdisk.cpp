@@ -87,6 +87,12 @@ Answer MessageBoxes::Ask(const std::string& text, Box box) {
     case Box::ReplaceOrSkip:
         type = MB_YESNOCANCEL | MB_DEFBUTTON2;
         break;
+    case Box::SummaryAllConverted:
+        type = MB_YESNO | MB_ICONINFORMATION;
+        break;
+    case Box::SummaryNotAll:
+        type = MB_YESNO | MB_ICONWARNING;
+        break;
     }
     switch (platform::AfxMessageBox(text.c_str(), type)) {
     case IDYES:

@@ -28,7 +28,8 @@ bool CreateOutputs(GateWays& ways, const ConversionJob& job, const GateCreateOut
         const NewFile made = created.CreateEmptyFile(std::string(textFile));
         if (made == NewFile::Failed) {
             const bool inUse = ways.looks.Writable(textFile) == WriteAnswer::InUse;
-            ways.questions.Tell(OutputRefusal(output, inUse ? OutputProblem::InUse : OutputProblem::ReadOnly, textFile));
+            ways.questions.Tell(
+                OutputRefusal(output, inUse ? OutputProblem::InUse : OutputProblem::ReadOnly, textFile));
             return false;
         }
         // Another name of a file made a moment ago is no new file.

@@ -48,11 +48,13 @@ public:
 
 // The boxes a job shows, each with its buttons and default.
 enum class Box {
-    Notice,          // OK
-    YesNo,           // Yes the default
-    YesNoDefaultNo,  // No the default
-    StopQuestion,    // the question whether to stop: Yes/No, No the default
-    ReplaceOrSkip,   // Yes/No/Cancel, No the default
+    Notice,               // OK
+    YesNo,                // Yes the default
+    YesNoDefaultNo,       // No the default
+    StopQuestion,         // the question whether to stop: Yes/No, No the default
+    ReplaceOrSkip,        // Yes/No/Cancel, No the default
+    SummaryAllConverted,  // Yes/No under the information icon
+    SummaryNotAll,        // Yes/No under the warning icon
 };
 enum class Answer { Ok, Yes, No, Cancel };
 
