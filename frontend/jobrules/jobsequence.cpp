@@ -75,7 +75,8 @@ void RunOneRecording(JobWays& ways, const RecordingPlan& recording) {
         if (shown.kind == JobStepKind::Notice) {
             ways.questions.Tell(shown.message);
         } else if (ways.questions.Agreed(shown.message, Box::YesNo) && !ways.hands.OpenTextFile(shown)) {
-            ways.questions.Tell(texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}));
+            ways.questions.Tell(
+                texts::Joined({texts::kViewerNotStarted.cp936, TextFileOf(recording.job, shown.output)}));
         }
         ways.hands.TakeStopRequest();  // nothing is left to stop
     }

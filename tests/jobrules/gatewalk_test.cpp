@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "givenanswers.hpp"
 #include "memorydisk.hpp"
 #include "wellsource.hpp"
 
 namespace tessaro {
 namespace {
 
+using testing::GivenAnswers;
 using testing::MemoryDisk;
 using Files = MemoryDisk::Files;
 using Folders = std::set<std::string>;
@@ -47,23 +49,6 @@ private:
     MemoryDisk& m_disk;
 };
 
-// Answers given in turn, each box's kind noted.
-class Answers : public JobQuestions {
-public:
-    explicit Answers(std::deque<Answer> answers) : m_answers(std::move(answers)) {}
-    Answer Ask(const std::string&, Box box) override {
-        boxes.push_back(box);
-        if (box == Box::Notice || m_answers.empty()) return Answer::Ok;
-        const Answer answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    }
-    std::vector<Box> boxes;
-
-private:
-    std::deque<Answer> m_answers;
-};
-
 TEST(WalkGate, TheAnswersDecideWhatIsCreatedAndWhatIsTakenBack) {
     const Files data = {{kJob.sourceFile, "rec"}};
     const Files created = {{kJob.sourceFile, "rec"}, {kJob.quantityFile, ""}, {kJob.wavelengthFile, ""}};
@@ -95,7 +80,7 @@ TEST(WalkGate, TheAnswersDecideWhatIsCreatedAndWhatIsTakenBack) {
         disk.folders = before;
         if (!c.refused.empty()) disk.refused = {c.refused};
         MemoryLooks looks(disk);
-        Answers questions(c.answers);
+        GivenAnswers questions(c.answers);
         GateWays ways{looks, disk, questions, NoLeadBytes};
         const std::optional<JobPlan> plan = WalkGate(ways, kJob);
         EXPECT_EQ(plan.has_value(), c.starts) << c.name;
@@ -115,7 +100,7 @@ TEST(WalkGate, EarlierTextFilesAreReplacedOnlyAfterYesAndNeverTouchedBefore) {
         disk.files = existing;
         disk.folders = {"D:\\d", "D:\\o", "D:\\o\\new"};
         MemoryLooks looks(disk);
-        Answers questions({answer});
+        GivenAnswers questions({answer});
         GateWays ways{looks, disk, questions, NoLeadBytes};
         const std::optional<JobPlan> plan = WalkGate(ways, kJob);
         EXPECT_EQ(disk.files, existing);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "givenanswers.hpp"
 #include "memorydisk.hpp"
 
 namespace tessaro {
 namespace {
 
+using testing::GivenAnswers;
 using testing::MemoryDisk;
 using Files = MemoryDisk::Files;
 
@@ -68,22 +70,6 @@ private:
     std::deque<bool> m_stops;
 };
 
-class Answers : public JobQuestions {
-public:
-    explicit Answers(std::deque<Answer> answers) : m_answers(std::move(answers)) {}
-    Answer Ask(const std::string&, Box box) override {
-        boxes.push_back(box);
-        if (box == Box::Notice || m_answers.empty()) return Answer::Ok;
-        const Answer answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    }
-    std::vector<Box> boxes;
-
-private:
-    std::deque<Answer> m_answers;
-};
-
 // The gate's empty text files of each recording not yet converted.
 Files GateFiles(const std::vector<RecordingPlan>& recordings) {
     Files files;
@@ -108,22 +94,52 @@ TEST(RunSeveralRecordings, AStopStartsNoMoreAndTakesBackWhatTheGateCreatedForThe
         Box summary;
     };
     const std::vector<Case> cases = {
-        {"all converted", {Converted(), Converted(), Converted()}, {}, {Answer::No}, {a, b, c},
-         GateFiles(plan.recordings), false, Box::SummaryAllConverted},
-        {"a failure, the next starts", {Converted(), FailedRun(), Converted()}, {}, {Answer::No}, {a, b, c},
-         GateFiles(plan.recordings), true, Box::SummaryNotAll},
-        {"stopped in the second", {Converted(), StoppedRun()}, {}, {Answer::No}, {a, b},
-         GateFiles({plan.recordings[0], plan.recordings[1]}), false, Box::SummaryNotAll},
-        {"a stop asked between, Yes", {Converted()}, {false, true}, {Answer::Yes, Answer::No}, {a},
-         GateFiles({plan.recordings[0]}), false, Box::SummaryNotAll},
-        {"a stop asked between, No", {Converted(), Converted(), Converted()}, {false, true},
-         {Answer::No, Answer::No}, {a, b, c}, GateFiles(plan.recordings), false, Box::SummaryAllConverted},
+        {"all converted",
+         {Converted(), Converted(), Converted()},
+         {},
+         {Answer::No},
+         {a, b, c},
+         GateFiles(plan.recordings),
+         false,
+         Box::SummaryAllConverted},
+        {"a failure, the next starts",
+         {Converted(), FailedRun(), Converted()},
+         {},
+         {Answer::No},
+         {a, b, c},
+         GateFiles(plan.recordings),
+         true,
+         Box::SummaryNotAll},
+        {"stopped in the second",
+         {Converted(), StoppedRun()},
+         {},
+         {Answer::No},
+         {a, b},
+         GateFiles({plan.recordings[0], plan.recordings[1]}),
+         false,
+         Box::SummaryNotAll},
+        {"a stop asked between, Yes",
+         {Converted()},
+         {false, true},
+         {Answer::Yes, Answer::No},
+         {a},
+         GateFiles({plan.recordings[0]}),
+         false,
+         Box::SummaryNotAll},
+        {"a stop asked between, No",
+         {Converted(), Converted(), Converted()},
+         {false, true},
+         {Answer::No, Answer::No},
+         {a, b, c},
+         GateFiles(plan.recordings),
+         false,
+         Box::SummaryAllConverted},
     };
     for (const Case& each : cases) {
         MemoryDisk disk;
         disk.files = GateFiles(plan.recordings);
         ScriptedHands hands(each.runs, each.stopRequests);
-        Answers questions(each.answers);
+        GivenAnswers questions(each.answers);
         JobWays ways{hands, disk, questions, NoLeadBytes};
         RunSeveralRecordings(ways, plan);
         EXPECT_EQ(hands.ran, each.ran) << each.name;
@@ -138,7 +154,7 @@ TEST(RunSeveralRecordings, YesToTheSummaryOpensTheFirstRecordingsOutputFolder) {
     const JobPlan plan{{Recording("a"), Recording("b")}, {}, true};
     MemoryDisk disk;
     ScriptedHands hands({Converted(), Converted()}, {});
-    Answers questions({Answer::Yes});
+    GivenAnswers questions({Answer::Yes});
     JobWays ways{hands, disk, questions, NoLeadBytes};
     RunSeveralRecordings(ways, plan);
     EXPECT_EQ(hands.opened, std::vector<std::string>{"D:\\out"});
@@ -150,16 +166,16 @@ TEST(RunOneRecording, AStopAskedBeforeTheStartTakesBackWhatTheGateCreatedOnlyAft
         MemoryDisk disk;
         disk.files = GateFiles({recording});
         ScriptedHands hands({Converted()}, {true});
-        Answers questions({answer, Answer::No, Answer::No});
+        GivenAnswers questions({answer, Answer::No, Answer::No});
         JobWays ways{hands, disk, questions, NoLeadBytes};
         RunOneRecording(ways, recording);
         const bool stopped = answer == Answer::Yes;
         EXPECT_EQ(hands.ran.size(), stopped ? 0u : 1u);
         EXPECT_EQ(disk.files, stopped ? Files{} : GateFiles({recording}));
         // The command notice, the stop question, then a question per converter.
-        const std::vector<Box> boxes = stopped ? std::vector<Box>{Box::Notice, Box::StopQuestion}
-                                               : std::vector<Box>{Box::Notice, Box::StopQuestion, Box::YesNo,
-                                                                  Box::YesNo};
+        const std::vector<Box> boxes = stopped
+                                           ? std::vector<Box>{Box::Notice, Box::StopQuestion}
+                                           : std::vector<Box>{Box::Notice, Box::StopQuestion, Box::YesNo, Box::YesNo};
         EXPECT_EQ(questions.boxes, boxes);
     }
 }
