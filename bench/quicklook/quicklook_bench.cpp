@@ -19,7 +19,7 @@
 // After windows.h.
 #include <psapi.h>
 
-#include "recordreader.hpp"
+#include "winfile.hpp"
 #else
 #include <sys/resource.h>
 
@@ -35,7 +35,7 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 
 std::unique_ptr<quicklook::FileReader> Open(const std::string& path) {
 #ifdef _WIN32
-    return platform::OpenRecordReader(platform::FilePath(path));
+    return quicklook::OpenWinFile(platform::FilePath(path));
 #else
     return quicklook::OpenPosixFile(path);
 #endif

@@ -8,9 +8,9 @@
 #include "filemoves.hpp"
 #include "files.hpp"
 #include "gatechecks.hpp"
-#include "gatefiles.hpp"
 #include "modulepath.hpp"
 #include "pathnames.hpp"
+#include "systemdisk.hpp"
 #include "widenames.hpp"
 
 namespace tessaro {
@@ -37,17 +37,7 @@ private:
     std::vector<platform::FileFacts> m_seen;
 };
 
-PathFound FoundAt(const FilePath& path) {
-    switch (platform::WhatIsAt(path)) {
-    case platform::PathFinds::File:
-        return PathFound::File;
-    case platform::PathFinds::Folder:
-        return PathFound::Folder;
-    case platform::PathFinds::Nothing:
-        break;
-    }
-    return PathFound::Nothing;
-}
+PathFound FoundAt(const std::string& path) { return SystemDisk().WhatIsAt(path); }
 
 // The files of its folder that the path's name finds regardless of case,
 // as full paths in byte order.
@@ -79,7 +69,7 @@ SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
     SourceFacts facts;
     const bool mayOpen = MayOpen(text);
     const FilePath path(text);
-    facts.found = FoundAt(path);
+    facts.found = FoundAt(text);
     if (!mayOpen) return facts;
     facts.reachedByCase = ReachedByCase(path);
     const OpenFile file = OpenFile::ToLook(path);
@@ -100,7 +90,7 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
     OutputFacts facts;
     const bool mayOpen = MayOpen(text);
     const FilePath path(text);
-    facts.found = FoundAt(path);
+    facts.found = FoundAt(text);
     facts.readOnly = platform::IsReadOnlyFile(path);
     if (mayOpen) {
         const OpenFile file = OpenFile::ToLook(path);
@@ -119,8 +109,7 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
 
 std::string MissingConverter(const std::string& programFolder) {
     for (std::string_view converter : {kQuantityConverter, kWavelengthConverter})
-        if (platform::WhatIsAt(FilePath(programFolder + "\\" + std::string(converter))) != platform::PathFinds::File)
-            return std::string(converter);
+        if (FoundAt(programFolder + "\\" + std::string(converter)) != PathFound::File) return std::string(converter);
     return {};
 }
 

@@ -10,19 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "jobsequence.hpp"
 #include "jobwatch.hpp"
 #include "taskbar.hpp"
 #include "wnd.hpp"
 
 namespace tessaro {
-
-// Where a recording stands in a job of several: the caption and the taskbar
-// button then show the job's percentage over the records of all.
-struct JobPlace {
-    std::size_t index = 0;                 // of the recording under way
-    std::vector<std::uint64_t> recordsOf;  // each recording's records to convert
-    bool failedBefore = false;             // one before it failed: the bar is in its error state
-};
 
 // Puts the dialog's own caption back when it ends.
 class ProgressDisplay {

@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ansicodepage.hpp"
+#include "editbrowse.hpp"
 #include "files.hpp"
 #include "handednames.hpp"
+#include "pathlist.hpp"
 #include "shellmanager.hpp"
 #include "tessaro_dlg.hpp"
 
@@ -27,6 +30,9 @@ BOOL CTessaroApp::InitInstance() {
     CWinApp::InitInstance();
 
     auto shellManager = std::make_unique<platform::CShellManager>();
+    platform::CMFCEditBrowseCtrl::SetPickedText([](const std::vector<std::string>& files) {
+        return tessaro::SourceFieldText(files, platform::IsAnsiLeadByte);
+    });
 
     // "Open with", "Send to" and a drop on the program's icon hand over
     // files, a relative name made full against the current folder first.

@@ -16,11 +16,21 @@ namespace {
 // taller than the screen hides its buttons.
 constexpr std::size_t kListedInQuestion = 10;
 
-BatchStep Refusal(std::string text) { return {BatchStep::Kind::Refuse, {}, std::move(text), {}}; }
-BatchStep Question(BatchQuestion question, std::string text) {
-    return {BatchStep::Kind::Ask, question, std::move(text), {}};
+enum class BatchQuestion { ConvertOthers, CreateFolder, ReplaceExisting };
+
+GateStep Refusal(std::string text) { return GateRefusal{std::move(text)}; }
+GateStep Question(BatchQuestion question, std::string text) {
+    switch (question) {
+    case BatchQuestion::ConvertOthers:
+        return GateConvertOthers{std::move(text)};
+    case BatchQuestion::CreateFolder:
+        return GateCreateFolders{std::move(text), {}, {}};
+    case BatchQuestion::ReplaceExisting:
+        break;
+    }
+    return GateReplaceFiles{std::move(text)};
 }
-BatchStep Ended() { return {BatchStep::Kind::End, {}, {}, {}}; }
+GateStep Ended() { return GateEnd{}; }
 
 // "reason: path", as a notice names a file, on one line.
 std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
@@ -59,8 +69,8 @@ std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown
     return OneALine(listed);
 }
 
-BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
-                        LeadBytePredicate isLead) {
+GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
+                       LeadBytePredicate isLead) {
     if (facts.recordings.empty()) return Refusal(Filled(kNoMatch, {{"pattern", facts.sourceText}}));
 
     // Each recording's job, its text files named as one recording's are.
@@ -137,7 +147,7 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
         Filled(kSeveralNotice, {{"count", plan.recordings.size()},
                                 {"arguments", ConverterArguments(first.sourceFile, first.quantityFile, first.startLine,
                                                                  first.lineCount, isLead)}});
-    return {BatchStep::Kind::Start, {}, std::move(notice), std::move(plan)};
+    return GateStart{std::move(plan), std::move(notice)};
 }
 
 }  // namespace tessaro

@@ -16,6 +16,7 @@
 #include "ansichars.hpp"
 #include "jobplan.hpp"
 #include "jobrules.hpp"
+#include "startgate.hpp"
 
 namespace tessaro {
 
@@ -47,16 +48,6 @@ struct BatchAnswers {
     std::optional<ReplaceAnswer> replace;
 };
 
-enum class BatchQuestion { ConvertOthers, CreateFolder, ReplaceExisting };
-
-struct BatchStep {
-    enum class Kind { Refuse, Ask, End, Start };
-    Kind kind = Kind::End;
-    BatchQuestion question = BatchQuestion::ConvertOthers;  // Ask
-    std::string text;                                       // Refuse, Ask: the box's text; Start: the notice
-    JobPlan plan;                                           // Start
-};
-
 // The output folder of a job of several recordings.
 std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead);
 
@@ -68,8 +59,8 @@ std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead)
 // files that exist are asked about (Yes replaces all, No skips their
 // recordings, Cancel converts nothing). End: the user said no. Start: the
 // notice to show and the plan, with every recording left out and why.
-BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
-                        LeadBytePredicate isLead);
+GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
+                       LeadBytePredicate isLead);
 
 // The refusal of a job of several recordings in which two recordings' text
 // files are one file, or one's text file is another's data file, by

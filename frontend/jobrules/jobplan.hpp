@@ -23,6 +23,10 @@ struct RecordingPlan {
     std::uint64_t recordsToConvert = 0;  // records of the range when the gate looked
     int channels = 0;
     OutputPlan quantity, wavelength;
+
+    const OutputPlan& Output(OutputKind output) const {
+        return output == OutputKind::Wavelength ? wavelength : quantity;
+    }
 };
 
 // A recording that will not be converted, and why (in the words of the notices).

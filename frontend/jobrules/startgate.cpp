@@ -171,7 +171,7 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
     for (OutputKind output : kOutputKinds)
         if (facts.Output(output).found == PathFound::Nothing) create.outputs.push_back(output);
     if (!create.outputs.empty()) return create;
-    return GateStart{PlanOf(job, facts)};
+    return GateStart{PlanOf(job, facts), {}};
 }
 
 std::string SourceRefusal(SourceProblem problem, std::string_view sourceFile) {

@@ -17,14 +17,12 @@
 #include <vector>
 
 #include "ansichars.hpp"
+#include "jobdisk.hpp"
 #include "jobplan.hpp"
 #include "jobrules.hpp"
 #include "recording.hpp"
 
 namespace tessaro {
-
-// What the system finds at a path.
-enum class PathFound { Nothing, File, Folder };
 
 // How opening a path to read it went.
 enum class OpenAnswer { OnDisk, NotOnDisk, NotFound, Refused };
@@ -86,6 +84,9 @@ struct JobFacts {
     const OutputFacts& Output(OutputKind output) const { return outputs[TraitsOf(output).index]; }
 };
 
+// The steps of the checks before a job, of one recording (NextGateStep) and
+// of several (NextBatchStep).
+
 // The job does not start; the notice says why.
 struct GateRefusal {
     std::string notice;
@@ -94,12 +95,20 @@ struct GateRefusal {
 struct GateCreateFolders {
     std::string question;
     std::vector<std::string> folders;    // as shown, each once
-    std::vector<std::string> textFiles;  // whose folder each one is, as the job names them
+    std::vector<std::string> textFiles;  // of one recording: whose folder each one is, as the job names them
 };
-// Yes/No: Yes sets replaceAgreed, then the gate asks again; No ends the job.
+// One recording: Yes/No, Yes sets replaceAgreed, then the gate asks again; No
+// ends the job. Several: Yes/No/Cancel, No the default (see NextBatchStep).
 struct GateReplaceFiles {
     std::string question;
 };
+// Several recordings, some of which cannot be converted: Yes/No, Yes converts
+// the others.
+struct GateConvertOthers {
+    std::string question;
+};
+// The user said no: the job does not start.
+struct GateEnd {};
 // The rule needs the write answer of this text file.
 struct GateProbeWrite {
     OutputKind output;
@@ -113,9 +122,10 @@ struct GateCreateOutputs {
 };
 struct GateStart {
     JobPlan plan;
+    std::string notice;  // several recordings: shown before they start
 };
-using GateStep =
-    std::variant<GateRefusal, GateCreateFolders, GateReplaceFiles, GateProbeWrite, GateCreateOutputs, GateStart>;
+using GateStep = std::variant<GateRefusal, GateCreateFolders, GateReplaceFiles, GateConvertOthers, GateProbeWrite,
+                              GateCreateOutputs, GateEnd, GateStart>;
 
 // In this order: refuses a job whose converter is missing, or a field that
 // names a "\\?\" path no other program could reach; refuses a job whose

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "ansicodepage.hpp"
-#include "pathlist.hpp"
 #include "shellmanager.hpp"
 #include "widenames.hpp"
 #include "wnd.hpp"
@@ -280,13 +280,20 @@ void CMFCEditBrowseCtrl::ReplaceText(const std::string& path) {
 // them gives. A name the code page cannot hold exactly goes in as the system
 // holds it, never in a near spelling: the job then refuses it, naming the
 // field.
+CMFCEditBrowseCtrl::PickedText& CMFCEditBrowseCtrl::PickedTextOf() {
+    static PickedText text;
+    return text;
+}
+
+void CMFCEditBrowseCtrl::SetPickedText(PickedText text) { PickedTextOf() = std::move(text); }
+
 void CMFCEditBrowseCtrl::ReplaceWithFiles(const std::vector<std::wstring>& files) {
     std::vector<std::string> ansi;
     for (const std::wstring& file : files) {
         if (const auto exact = ExactAnsi(file)) ansi.push_back(*exact);
     }
-    if (ansi.size() == files.size()) {
-        ReplaceText(tessaro::SourceFieldText(ansi, IsAnsiLeadByte));
+    if (ansi.size() == files.size() && PickedTextOf()) {
+        ReplaceText(PickedTextOf()(ansi));
         return;
     }
     std::wstring text = files.size() == 1 ? files.front() : std::wstring();

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
 
     // Registers the class once per module; later calls do nothing.
     static bool RegisterWindowClass(HINSTANCE instance);
+
+    // The field's text for files picked together, in the ANSI code page, as
+    // the application writes it; without one they go in as the system holds
+    // their names.
+    using PickedText = std::function<std::string(const std::vector<std::string>& files)>;
+    static void SetPickedText(PickedText text);
 
 private:
     explicit CMFCEditBrowseCtrl(HWND window) : m_hWnd(window) {}
@@ -39,6 +46,7 @@ private:
     void ReplaceText(const std::string& path);
     void ReplaceText(const std::wstring& text);
     void ReplaceWithFiles(const std::vector<std::wstring>& files);
+    static PickedText& PickedTextOf();
 
     HWND m_hWnd;
     BrowseMode m_mode = BrowseMode::None;

@@ -1,5 +1,6 @@
-// Renaming a file within its folder, to keep an earlier text file aside
-// while its replacement is written, and reading a whole file in large pieces.
+// Renaming a file, with or without replacing what is at the new name,
+// whether a file could be renamed now, and reading a whole file in large
+// pieces.
 #pragma once
 
 #include <windows.h>

@@ -89,12 +89,21 @@ std::optional<std::uint64_t> FileSizeByName(const std::string& path) {
 
 bool RemoveFile(const FilePath& path) { return path.Valid() && ::DeleteFileW(path.Wide()); }
 
-bool CreateFolders(const FilePath& folder) {
-    if (!folder.Valid()) return false;
-    if (WhatIsAt(folder) == PathFinds::Folder) return true;
-    const FilePath parent = folder.Parent();
-    if (parent.Valid() && !CreateFolders(parent)) return false;
-    return ::CreateDirectoryW(folder.Wide(), nullptr) || WhatIsAt(folder) == PathFinds::Folder;
+bool CreateFolder(const FilePath& folder) { return folder.Valid() && ::CreateDirectoryW(folder.Wide(), nullptr); }
+
+bool RemoveEmptyFolder(const FilePath& folder) { return folder.Valid() && ::RemoveDirectoryW(folder.Wide()); }
+
+NewFile CreateEmptyFile(const FilePath& path) {
+    if (!path.Valid()) return NewFile::Failed;
+    const HANDLE handle =
+        ::CreateFileW(path.Wide(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return NewFile::Created;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::Existed : NewFile::Failed;
 }
 
 OpenFile OpenFile::ToLook(const FilePath& path) {

@@ -51,9 +51,16 @@ std::optional<std::uint64_t> FileSizeByName(const std::string& path);
 
 bool RemoveFile(const FilePath& path);
 
-// Creates the folder and each missing folder above it; true when it exists
-// afterwards.
-bool CreateFolders(const FilePath& folder);
+// One folder whose parent exists; false when it cannot be made (also when
+// something is there already).
+bool CreateFolder(const FilePath& folder);
+bool RemoveEmptyFolder(const FilePath& folder);
+
+// An empty file made where nothing was: Created, or Existed when a file or
+// folder is there already (also by another name of the same file), or
+// Failed.
+enum class NewFile { Created, Existed, Failed };
+NewFile CreateEmptyFile(const FilePath& path);
 
 // An open file, closed with the object.
 class OpenFile {

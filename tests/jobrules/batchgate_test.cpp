@@ -29,8 +29,24 @@ BatchAnswers Answered(std::optional<bool> convertOthers, std::optional<bool> cre
 }
 BatchAnswers Replace(ReplaceAnswer answer) { return Answered(std::nullopt, std::nullopt, answer); }
 
-BatchStep Next(const BatchFacts& facts, const BatchAnswers& answers = {}) {
-    return NextBatchStep(facts, answers, "C:\\work", IsCp936LeadByte);
+// A step as the box that shows it sees it: its kind, its text, and the plan
+// of a start.
+enum class Kind { Refuse, Ask, End, Start };
+struct Seen {
+    Kind kind;
+    std::string text;
+    JobPlan plan;
+};
+
+Seen Next(const BatchFacts& facts, const BatchAnswers& answers = {}) {
+    GateStep step = NextBatchStep(facts, answers, "C:\\work", IsCp936LeadByte);
+    if (const auto* refusal = std::get_if<GateRefusal>(&step)) return {Kind::Refuse, refusal->notice, {}};
+    if (auto* start = std::get_if<GateStart>(&step)) return {Kind::Start, start->notice, std::move(start->plan)};
+    if (const auto* others = std::get_if<GateConvertOthers>(&step)) return {Kind::Ask, others->question, {}};
+    if (const auto* folder = std::get_if<GateCreateFolders>(&step)) return {Kind::Ask, folder->question, {}};
+    if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return {Kind::Ask, replace->question, {}};
+    EXPECT_TRUE(std::holds_alternative<GateEnd>(step));
+    return {Kind::End, "", {}};
 }
 
 std::vector<std::string> Sources(const JobPlan& plan) {
@@ -46,7 +62,7 @@ TEST(NextBatchStep, TakesTheChecksInTheGatesOrder) {
         std::string what;
         BatchFacts facts;
         BatchAnswers answers;
-        BatchStep::Kind kind;
+        Kind kind;
         std::string textStart;  // of the refusal, the question or the notice
         std::vector<std::string> converted;
         std::vector<std::string> leftOut;
@@ -59,111 +75,93 @@ TEST(NextBatchStep, TakesTheChecksInTheGatesOrder) {
         {"all convertible",
          Facts({Recording(a), Recording(b)}),
          {},
-         BatchStep::Kind::Start,
+         Kind::Start,
          "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6",  // 执行命令转换 2 个
          {a, b},
          {}},
-        {"a pattern that matched nothing", Facts({}), {}, BatchStep::Kind::Refuse, kNotStarted, {}, {}},
+        {"a pattern that matched nothing", Facts({}), {}, Kind::Refuse, kNotStarted, {}, {}},
         {"dotted names give one output",
          Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.2.dat")}),
          {},
-         BatchStep::Kind::Refuse,
+         Kind::Refuse,
          kNotStarted,
          {},
          {}},
         {"one's output is the other's data file",
          Facts({Recording(a), Recording("D:\\out\\apv.txt")}),
          {},
-         BatchStep::Kind::Refuse,
+         Kind::Refuse,
          kNotStarted,
          {},
          {}},
         {"one missing: asked first",
          Facts({Recording(a), Recording(b, kMissing)}),
          {},
-         BatchStep::Kind::Ask,
+         Kind::Ask,
          "\xd2\xd4\xcf\xc2",
          {},
          {}},  // 以下数据原文件无法转换
-        {"one missing, Yes",
-         Facts({Recording(a), Recording(b, kMissing)}),
-         Answered(true),
-         BatchStep::Kind::Start,
-         "",
-         {a},
-         {b}},
-        {"one missing, No",
-         Facts({Recording(a), Recording(b, kMissing)}),
-         Answered(false),
-         BatchStep::Kind::End,
-         "",
-         {},
-         {}},
-        {"none left",
-         Facts({Recording(a, kMissing), Recording(b, kMissing)}),
-         {},
-         BatchStep::Kind::Refuse,
-         kNotStarted,
-         {},
-         {}},
+        {"one missing, Yes", Facts({Recording(a), Recording(b, kMissing)}), Answered(true), Kind::Start, "", {a}, {b}},
+        {"one missing, No", Facts({Recording(a), Recording(b, kMissing)}), Answered(false), Kind::End, "", {}, {}},
+        {"none left", Facts({Recording(a, kMissing), Recording(b, kMissing)}), {}, Kind::Refuse, kNotStarted, {}, {}},
         {"a missing folder asked about",
          missingFolder,
          {},
-         BatchStep::Kind::Ask,
+         Kind::Ask,
          "\xce\xc4\xbc\xfe\xbc\xd0\xb2\xbb\xb4\xe6\xd4\xda",
          {},
          {}},  // 文件夹不存在
-        {"a missing folder, No", missingFolder, Answered(std::nullopt, false), BatchStep::Kind::End, "", {}, {}},
-        {"a missing folder, Yes", missingFolder, Answered(std::nullopt, true), BatchStep::Kind::Start, "", {a, b}, {}},
+        {"a missing folder, No", missingFolder, Answered(std::nullopt, false), Kind::End, "", {}, {}},
+        {"a missing folder, Yes", missingFolder, Answered(std::nullopt, true), Kind::Start, "", {a, b}, {}},
         {"an existing output asked about",
          Facts({Recording(a, "", true), Recording(b)}),
          {},
-         BatchStep::Kind::Ask,
+         Kind::Ask,
          "\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xd2\xd1\xb4\xe6\xd4\xda",
          {},
          {}},  // 文本文件已存在
         {"replace all",
          Facts({Recording(a, "", true), Recording(b)}),
          Replace(ReplaceAnswer::All),
-         BatchStep::Kind::Start,
+         Kind::Start,
          "",
          {a, b},
          {}},
         {"skip",
          Facts({Recording(a, "", true), Recording(b)}),
          Replace(ReplaceAnswer::Skip),
-         BatchStep::Kind::Start,
+         Kind::Start,
          "",
          {b},
          {a}},
         {"skip leaves none",
          Facts({Recording(a, "", true)}),
          Replace(ReplaceAnswer::Skip),
-         BatchStep::Kind::Refuse,
+         Kind::Refuse,
          kNotStarted,
          {},
          {}},
         {"cancel",
          Facts({Recording(a, "", true), Recording(b)}),
          Replace(ReplaceAnswer::Nothing),
-         BatchStep::Kind::End,
+         Kind::End,
          "",
          {},
          {}},
         {"a missing one, then skip",
          Facts({Recording(a, "", true), Recording(b, kMissing), Recording(c)}),
          Answered(true, std::nullopt, ReplaceAnswer::Skip),
-         BatchStep::Kind::Start,
+         Kind::Start,
          "",
          {c},
          {b, a}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const BatchStep step = Next(each.facts, each.answers);
+        const Seen step = Next(each.facts, each.answers);
         EXPECT_EQ(step.kind, each.kind);
         EXPECT_TRUE(step.text.starts_with(each.textStart)) << step.text;
-        if (step.kind != BatchStep::Kind::Start) continue;
+        if (step.kind != Kind::Start) continue;
         EXPECT_TRUE(step.plan.several);
         EXPECT_EQ(Sources(step.plan), each.converted);
         std::vector<std::string> leftOut;
@@ -179,14 +177,14 @@ TEST(NextBatchStep, NamesTheRecordingsAndFilesOfARefusalOrQuestion) {
                                     "\n\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: "
                                     "D:\\out\\runpv.txt"));
     // Text identities: another spelling of one output clashes too.
-    EXPECT_EQ(Next(Facts({Recording("D:\\data\\x.dat"), Recording("D:\\DATA\\X.DAT")})).kind, BatchStep::Kind::Refuse);
+    EXPECT_EQ(Next(Facts({Recording("D:\\data\\x.dat"), Recording("D:\\DATA\\X.DAT")})).kind, Kind::Refuse);
     EXPECT_TRUE(Next(Facts({Recording("D:\\data\\pattern.dat")}, "")).plan.recordings.front().job.quantityFile ==
                 "D:\\data\\patternpv.txt");  // an empty folder field: the first recording's folder
 
-    const BatchStep noMatch = Next(Facts({}));
+    const Seen noMatch = Next(Facts({}));
     EXPECT_TRUE(noMatch.text.ends_with(":\nD:\\data\\*.dat")) << noMatch.text;
 
-    const BatchStep asked = Next(Facts({Recording("D:\\data\\a.dat"), Recording("D:\\data\\b.dat", kMissing)}));
+    const Seen asked = Next(Facts({Recording("D:\\data\\a.dat"), Recording("D:\\data\\b.dat", kMissing)}));
     EXPECT_NE(asked.text.find("\n" + kMissing + ": D:\\data\\b.dat\n"), std::string::npos) << asked.text;
     EXPECT_TRUE(asked.text.ends_with(" 1 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe?"));  // " 1 个数据原文件?"
 
@@ -207,8 +205,8 @@ TEST(NextBatchStep, NamesTheRecordingsAndFilesOfARefusalOrQuestion) {
     EXPECT_EQ(lines[10], "D:\\out\\r9pv.txt");
     EXPECT_EQ(lines[11], "\xbb\xb9\xd3\xd0 2 \xb8\xf6");  // 还有 2 个
 
-    const BatchStep skipped = Next(Facts({Recording("D:\\data\\a.dat", "", true), Recording("D:\\data\\b.dat")}),
-                                   Replace(ReplaceAnswer::Skip));
+    const Seen skipped = Next(Facts({Recording("D:\\data\\a.dat", "", true), Recording("D:\\data\\b.dat")}),
+                              Replace(ReplaceAnswer::Skip));
     ASSERT_EQ(skipped.plan.leftOut.size(), 1u);
     EXPECT_EQ(skipped.plan.leftOut[0].reason, kNotReplaced);
 }
@@ -216,8 +214,8 @@ TEST(NextBatchStep, NamesTheRecordingsAndFilesOfARefusalOrQuestion) {
 TEST(NextBatchStep, PlansEachRecordingAsAJobOfItsOwn) {
     BatchFacts facts = Facts({Recording("D:\\data\\a.dat", "", true), Recording("D:\\data\\b b.dat")});
     facts.lineCount = "10";
-    const BatchStep step = Next(facts, Replace(ReplaceAnswer::All));
-    ASSERT_EQ(step.kind, BatchStep::Kind::Start);
+    const Seen step = Next(facts, Replace(ReplaceAnswer::All));
+    ASSERT_EQ(step.kind, Kind::Start);
     ASSERT_EQ(step.plan.recordings.size(), 2u);
     const RecordingPlan& first = step.plan.recordings[0];
     EXPECT_EQ(first.job.quantityFile, "D:\\out\\apv.txt");

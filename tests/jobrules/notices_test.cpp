@@ -43,7 +43,13 @@ RecordingFacts Recording(const std::string& source, std::string problem = "", bo
 std::string Batch(std::vector<RecordingFacts> recordings, const BatchAnswers& answers = {},
                   bool folderMissing = false) {
     const BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "2", "0", std::move(recordings), folderMissing, "D:\\o"};
-    return NextBatchStep(facts, answers, "C:\\work", kCp936).text;
+    const GateStep step = NextBatchStep(facts, answers, "C:\\work", kCp936);
+    if (const auto* refusal = std::get_if<GateRefusal>(&step)) return refusal->notice;
+    if (const auto* start = std::get_if<GateStart>(&step)) return start->notice;
+    if (const auto* others = std::get_if<GateConvertOthers>(&step)) return others->question;
+    if (const auto* folder = std::get_if<GateCreateFolders>(&step)) return folder->question;
+    if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return replace->question;
+    return {};
 }
 
 std::vector<std::string> Many(const char* stem, int count) {

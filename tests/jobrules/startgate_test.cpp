@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gatechecks.hpp"
-#include "headerbytes.hpp"
+#include "wellsource.hpp"
 
 namespace tessaro {
 namespace {
@@ -152,11 +152,7 @@ const ConversionJob kJob{"D:\\d\\run1.dat", "D:\\o\\run1pv.txt", "D:\\o\\run1wl.
 JobFacts WellFacts() {
     JobFacts facts;
     facts.currentFolder = "D:\\d";
-    facts.source.found = PathFound::File;
-    facts.source.fileNumber = 0;
-    facts.source.open = OpenAnswer::OnDisk;
-    facts.source.header = RecordingHeader(testing::HeaderBytes(1, 2, 4));
-    facts.source.size = kRecordingHeaderSize + 100 * 40;
+    facts.source = testing::WellSource();
     for (OutputFacts& output : facts.outputs) {
         output.write = WriteAnswer::Writable;
         output.found = PathFound::File;

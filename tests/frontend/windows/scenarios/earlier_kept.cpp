@@ -2,7 +2,6 @@
 // files, and come back byte for byte when the new one is not whole: after a
 // stop, a failure, and a converter ended by a signal from the Unix side
 // with part of its file written; a whole result replaces its earlier file.
-// A failed converter's empty file, with no earlier one, is removed.
 #include <optional>
 
 #include "scenario.hpp"
@@ -194,27 +193,11 @@ void earlier_kept() {
     session->Answer(box, IDOK);
     Expect(session->NoBoxFor(700), "the job with a killed converter is over");
 
-    // No earlier file: a failed converter's empty file is removed, and said so.
+    // A Notepad that cannot be started: a notice names the file.
     SetEnvironmentVariableA("TESSARO_FAKE_DELAY_MS_LAMBREC", "1000");
-    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "4");
-    SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", "run1");
     OpenSession(session, folder, job);
     DeleteFileA(job.quantity.c_str());
     DeleteFileA(job.wavelength.c_str());
-    ConfirmJob(*session);
-    box = session->WaitForBox(kConversion, "the quantity notice");
-    session->CheckBox(box, Reason(kQuantityNotRecording) + ", 未留下物理量文本文件:\n" + job.source, "exclamation",
-                      "Tessaro", "the notice says no text file was left");
-    Expect(!FileExists(job.quantity), "the empty quantity file is gone");
-    session->Answer(box, IDOK);
-    session->Answer(session->WaitForBox(kShort, "the wavelength notice"), IDOK);
-    Expect(!FileExists(job.wavelength), "the empty wavelength file is gone");
-    Expect(session->NoBoxFor(700), "the job is over");
-
-    // A Notepad that cannot be started: a notice names the file.
-    SetEnvironmentVariableA("TESSARO_FAKE_FAIL_ON", nullptr);
-    SetEnvironmentVariableA("TESSARO_FAKE_EXIT_QUANREC", "0");
-    OpenSession(session, folder, job);
     {
         const NotepadAway away;
         ConfirmJob(*session);

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "recordreader.hpp"
 #include "winapp.hpp"
+#include "winfile.hpp"
 
 namespace platform {
 
@@ -123,7 +123,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
         if (m_hWnd) ::DestroyWindow(m_hWnd);
         return why;
     };
-    m_reader = m_path && m_path->Valid() ? OpenRecordReader(*m_path) : nullptr;
+    m_reader = m_path && m_path->Valid() ? quicklook::OpenWinFile(*m_path) : nullptr;
     if (!m_reader) return fail(Opened::CannotOpen);
     std::string head(static_cast<std::size_t>(tessaro::kRecordingHeaderSize), '\0');
     head.resize(m_reader->ReadAt(0, head.data(), head.size()));
@@ -151,7 +151,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
     const FilePath path = *m_path;
     const HWND window = m_hWnd;
     m_scan = std::thread([this, path, layout, view, window] {
-        const quicklook::ReaderOpener open = [path] { return OpenRecordReader(path); };
+        const quicklook::ReaderOpener open = [path] { return quicklook::OpenWinFile(path); };
         // A sample first, then every record.
         if (const auto reader = open()) {
             quicklook::Picture first = quicklook::Draw(view, layout, nullptr, *reader);

@@ -1,0 +1,110 @@
+#include "systemdisk.hpp"
+
+#include "filemoves.hpp"
+#include "files.hpp"
+#include "msgbox.hpp"
+
+namespace tessaro {
+
+using platform::FilePath;
+
+PathFound SystemDisk::WhatIsAt(const std::string& path) {
+    switch (platform::WhatIsAt(FilePath(path))) {
+    case platform::PathFinds::File:
+        return PathFound::File;
+    case platform::PathFinds::Folder:
+        return PathFound::Folder;
+    case platform::PathFinds::Nothing:
+        break;
+    }
+    return PathFound::Nothing;
+}
+
+std::optional<std::uint64_t> SystemDisk::SizeOf(const std::string& path) { return platform::FileSizeByName(path); }
+
+bool SystemDisk::SameFile(const std::string& a, const std::string& b) {
+    return platform::SameExistingFile(FilePath(a), FilePath(b));
+}
+
+std::string SystemDisk::FullPath(const std::string& path) {
+    const FilePath file(path);
+    return file.Valid() ? file.Shown() : std::string();
+}
+
+std::string SystemDisk::ParentOf(const std::string& path) {
+    const FilePath parent = FilePath(path).Parent();
+    return parent.Valid() ? parent.Shown() : std::string();
+}
+
+bool SystemDisk::RemoveFile(const std::string& path) { return platform::RemoveFile(FilePath(path)); }
+
+bool SystemDisk::CreateFolder(const std::string& folder) { return platform::CreateFolder(FilePath(folder)); }
+
+bool SystemDisk::RemoveEmptyFolder(const std::string& folder) { return platform::RemoveEmptyFolder(FilePath(folder)); }
+
+NewFile SystemDisk::CreateEmptyFile(const std::string& path) {
+    switch (platform::CreateEmptyFile(FilePath(path))) {
+    case platform::NewFile::Created:
+        return NewFile::Created;
+    case platform::NewFile::Existed:
+        return NewFile::Existed;
+    case platform::NewFile::Failed:
+        break;
+    }
+    return NewFile::Failed;
+}
+
+MoveResult SystemDisk::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    switch (platform::MoveWithoutReplacing(FilePath(from), FilePath(to))) {
+    case platform::MoveResult::Moved:
+        return MoveResult::Moved;
+    case platform::MoveResult::NameTaken:
+        return MoveResult::NameTaken;
+    case platform::MoveResult::Failed:
+        break;
+    }
+    return MoveResult::Failed;
+}
+
+bool SystemDisk::MoveReplacing(const std::string& from, const std::string& to) {
+    return platform::MoveReplacing(FilePath(from), FilePath(to));
+}
+
+Answer MessageBoxes::Ask(const std::string& text, Box box) {
+    UINT type = MB_OK;
+    switch (box) {
+    case Box::Notice:
+        break;
+    case Box::YesNo:
+        type = MB_YESNO;
+        break;
+    case Box::YesNoDefaultNo:
+        type = MB_YESNO | MB_DEFBUTTON2;
+        break;
+    case Box::StopQuestion:
+        type = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+        break;
+    case Box::ReplaceOrSkip:
+        type = MB_YESNOCANCEL | MB_DEFBUTTON2;
+        break;
+    case Box::SummaryAllConverted:
+        type = MB_YESNO | MB_ICONINFORMATION;
+        break;
+    case Box::SummaryNotAll:
+        type = MB_YESNO | MB_ICONWARNING;
+        break;
+    }
+    switch (platform::AfxMessageBox(text.c_str(), type)) {
+    case IDYES:
+        return Answer::Yes;
+    case IDNO:
+        return Answer::No;
+    case IDCANCEL:
+        return Answer::Cancel;
+    default:
+        break;
+    }
+    return Answer::Ok;
+}
+
+}  // namespace tessaro

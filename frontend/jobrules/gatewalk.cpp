@@ -1,0 +1,140 @@
+#include "gatewalk.hpp"
+
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "outputfate.hpp"
+
+namespace tessaro {
+
+namespace {
+
+// The facts looked at again after the gate created something, keeping what
+// the user and the gate have settled.
+JobFacts GatheredAgain(JobLooks& looks, const ConversionJob& job, const JobFacts& before) {
+    JobFacts facts = looks.FactsOf(job);
+    facts.replaceAgreed = before.replaceAgreed;
+    for (OutputKind output : kOutputKinds) facts.Output(output).createdByGate = before.Output(output).createdByGate;
+    return facts;
+}
+
+// The text files that do not exist yet, created empty; false after the
+// refusal of one that cannot be.
+bool CreateOutputs(GateWays& ways, const ConversionJob& job, const GateCreateOutputs& create, JobFacts& facts,
+                   GateCreations& created) {
+    for (OutputKind output : create.outputs) {
+        const std::string_view textFile = TextFileOf(job, output);
+        const NewFile made = created.CreateEmptyFile(std::string(textFile));
+        if (made == NewFile::Failed) {
+            const bool inUse = ways.looks.Writable(textFile) == WriteAnswer::InUse;
+            ways.questions.Tell(
+                OutputRefusal(output, inUse ? OutputProblem::InUse : OutputProblem::ReadOnly, textFile));
+            return false;
+        }
+        // Another name of a file made a moment ago is no new file.
+        if (made == NewFile::Created) facts.Output(output).createdByGate = true;
+    }
+    return true;
+}
+
+// The rule's steps carried out until it refuses, the user says no, or it starts.
+std::optional<JobPlan> WalkOne(GateWays& ways, const ConversionJob& job, JobFacts facts, GateCreations& created) {
+    for (;;) {
+        GateStep step = NextGateStep(job, facts, ways.isLead);
+        if (auto* start = std::get_if<GateStart>(&step)) return std::move(start->plan);
+        if (const auto* refusal = std::get_if<GateRefusal>(&step)) {
+            ways.questions.Tell(refusal->notice);
+            return std::nullopt;
+        }
+        if (const auto* probe = std::get_if<GateProbeWrite>(&step)) {
+            facts.Output(probe->output).write = ways.looks.Writable(probe->textFile);
+            continue;
+        }
+        if (const auto* create = std::get_if<GateCreateOutputs>(&step)) {
+            if (!CreateOutputs(ways, job, *create, facts, created)) return std::nullopt;
+            facts = GatheredAgain(ways.looks, job, facts);
+            continue;
+        }
+        if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) {
+            // No is the default, as the system's own question has it.
+            if (!ways.questions.Agreed(replace->question, Box::YesNoDefaultNo)) return std::nullopt;
+            facts.replaceAgreed = true;
+            continue;
+        }
+        const auto* folders = std::get_if<GateCreateFolders>(&step);
+        if (!folders || !ways.questions.Agreed(folders->question, Box::YesNo)) return std::nullopt;
+        // The folders one by one; a folder that cannot be created ends the job.
+        for (std::size_t i = 0; i < folders->folders.size(); ++i) {
+            if (created.CreateFolders(ways.disk.ParentOf(folders->textFiles[i]))) continue;
+            ways.questions.Tell(FolderNotCreatedNotice(folders->folders[i]));
+            return std::nullopt;
+        }
+        facts = ways.looks.FactsOf(job);  // the folders are there now
+    }
+}
+
+// Each recording of the plan through the one-recording gate (its text files
+// checked and created; no question left but what has changed since), then
+// no two names of the job one file.
+bool RecordingsPass(GateWays& ways, JobPlan& plan, GateCreations& created) {
+    std::vector<ConversionJob> jobs;
+    for (RecordingPlan& recording : plan.recordings) {
+        JobFacts facts = ways.looks.FactsOf(recording.job);
+        facts.replaceAgreed = recording.quantity.replaces || recording.wavelength.replaces;
+        std::optional<JobPlan> one = WalkOne(ways, recording.job, std::move(facts), created);
+        if (!one) return false;
+        recording = std::move(one->recordings.front());
+        jobs.push_back(recording.job);
+    }
+    const std::string shared =
+        SharedFileRefusal(jobs, [&ways](const std::string& path) { return ways.looks.IdentityOf(path); });
+    if (shared.empty()) return true;
+    ways.questions.Tell(shared);
+    return false;
+}
+
+}  // namespace
+
+std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job) {
+    GateCreations created(ways.disk);
+    std::optional<JobPlan> plan = WalkOne(ways, job, ways.looks.FactsOf(job), created);
+    if (plan) created.Keep();
+    return plan;
+}
+
+std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder) {
+    GateCreations created(ways.disk);
+    BatchAnswers answers;
+    for (;;) {
+        GateStep step = NextBatchStep(facts, answers, currentFolder, ways.isLead);
+        if (const auto* refusal = std::get_if<GateRefusal>(&step)) {
+            ways.questions.Tell(refusal->notice);
+            return std::nullopt;
+        }
+        if (const auto* others = std::get_if<GateConvertOthers>(&step)) {
+            answers.convertOthers = ways.questions.Agreed(others->question, Box::YesNo);
+        } else if (const auto* folder = std::get_if<GateCreateFolders>(&step)) {
+            answers.createFolder = ways.questions.Agreed(folder->question, Box::YesNo);
+            if (*answers.createFolder && !created.CreateFolders(facts.folderShown)) {
+                ways.questions.Tell(FolderNotCreatedNotice(facts.folderShown));
+                return std::nullopt;
+            }
+        } else if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) {
+            // No, the default, skips those recordings; Cancel converts nothing.
+            const Answer answer = ways.questions.Ask(replace->question, Box::ReplaceOrSkip);
+            answers.replace = answer == Answer::Yes  ? ReplaceAnswer::All
+                              : answer == Answer::No ? ReplaceAnswer::Skip
+                                                     : ReplaceAnswer::Nothing;
+        } else if (auto* start = std::get_if<GateStart>(&step)) {
+            if (!RecordingsPass(ways, start->plan, created)) return std::nullopt;
+            ways.questions.Tell(start->notice);
+            created.Keep();
+            return std::move(start->plan);
+        } else {
+            return std::nullopt;  // the user said no
+        }
+    }
+}
+
+}  // namespace tessaro

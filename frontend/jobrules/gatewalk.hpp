@@ -1,0 +1,53 @@
+// The checks before a job carried out: the gate's steps taken one after
+// another, its looks made, its notices shown, its questions asked, and the
+// folders and empty text files it creates taken back when the job does not
+// start. Free of any window system: the looks, the files and the boxes come
+// through interfaces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ansichars.hpp"
+#include "batchgate.hpp"
+#include "jobdisk.hpp"
+#include "jobplan.hpp"
+#include "startgate.hpp"
+
+namespace tessaro {
+
+// The looks at the user's files that only the system can make.
+class JobLooks {
+public:
+    virtual ~JobLooks() = default;
+    // What is at each path of the job; nothing is created or changed.
+    virtual JobFacts FactsOf(const ConversionJob& job) = 0;
+    // Whether a converter could write the text file.
+    virtual WriteAnswer Writable(std::string_view textFile) = 0;
+    // The text that every name of one existing file shares.
+    virtual std::string IdentityOf(const std::string& path) = 0;
+};
+
+// What the gate works through.
+struct GateWays {
+    JobLooks& looks;
+    JobDisk& disk;
+    JobQuestions& questions;
+    LeadBytePredicate isLead;
+};
+
+// One recording's job: its plan when it may start. Each refusal is a notice
+// that says why; a question's Yes creates the missing folders or agrees to
+// replace the earlier text files (No is the default). The text files that do
+// not exist yet are created empty before the start, so that two names of one
+// new file are found out.
+std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job);
+
+// The several recordings of `facts`: the questions of NextBatchStep (Yes/No,
+// replacing Yes/No/Cancel with No the default), then each recording through
+// the one-recording gate and no two names of the job one file; then the
+// notice with the number of recordings.
+std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder);
+
+}  // namespace tessaro
