@@ -22,6 +22,13 @@ BatchStep Question(BatchQuestion question, std::string text) {
 }
 BatchStep Ended() { return {BatchStep::Kind::End, {}, {}, {}}; }
 
+// One range for recordings of any length: said unless it converts every record.
+std::string RangeOfEachLine(std::string_view startLine, std::string_view lineCount) {
+    const std::int32_t start = ReadLineNumber(startLine), count = ReadLineNumber(lineCount);
+    if (start <= 0 && count <= 0) return {};
+    return Joined({kRangeOfEach.cp936, std::to_string(start), kRangeOfEachCount.cp936, std::to_string(count)});
+}
+
 // "reason: path", as a notice names a file, on one line.
 std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
 
@@ -139,6 +146,7 @@ BatchStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, st
     std::string notice =
         Joined({kSeveralNotice.cp936, std::to_string(plan.recordings.size()), kSeveralNoticeEnd.cp936,
                 ConverterArguments(first.sourceFile, first.quantityFile, first.startLine, first.lineCount, isLead)});
+    notice += RangeOfEachLine(facts.startLine, facts.lineCount);
     return {BatchStep::Kind::Start, {}, std::move(notice), std::move(plan)};
 }
 

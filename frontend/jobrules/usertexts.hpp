@@ -336,6 +336,30 @@ inline constexpr UserText kNoRecords{"\xc3\xbb\xd3\xd0\xbc\xc7\xc2\xbc", "没有
 // "无法预览! " + what the data file field names wrong, as the checks before a job word it.
 inline constexpr UserText kNoQuickLook{"\xce\xde\xb7\xa8\xd4\xa4\xc0\xc0! ", "无法预览! "};
 
+// A job of several recordings with a range other than all records: after
+// the notice's command, "每个数据原文件都按同一范围转换: 转换起始行 100, 转换行数量 50".
+inline constexpr UserText kRangeOfEach{
+    "\n\xc3\xbf\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xbc\xb0\xb4\xcd\xac\xd2\xbb\xb7\xb6"
+    "\xce\xa7\xd7\xaa\xbb\xbb: \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0 ",
+    "\n每个数据原文件都按同一范围转换: 转换起始行 "};
+inline constexpr UserText kRangeOfEachCount{", \xd7\xaa\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf ", ", 转换行数量 "};
+// "使用此范围" refused on the quick look's status line: the data file field
+// names another recording now, the recording has no whole record, or the
+// file was cut since it was read: "数据原文件已变短, 只剩 12 条完整记录, ...".
+inline constexpr UserText kLookSourceChanged{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd2\xd1\xb8\xfc\xb8\xc4, \xc7\xeb\xd6\xd8\xd0\xc2\xd4\xa4\xc0\xc0",
+    "数据原文件已更改, 请重新预览"};
+inline constexpr UserText kLookNoWholeRecord{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xc3\xbb\xd3\xd0\xcd\xea\xd5\xfb\xb5\xc4\xbc\xc7\xc2\xbc, "
+    "\xce\xde\xb7\xa8\xd1\xa1\xd4\xf1\xb7\xb6\xce\xa7",
+    "数据原文件没有完整的记录, 无法选择范围"};
+inline constexpr UserText kLookFileCut{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd2\xd1\xb1\xe4\xb6\xcc, \xd6\xbb\xca\xa3 ",
+                                       "数据原文件已变短, 只剩 "};
+inline constexpr UserText kLookFileCutEnd{
+    " \xcc\xf5\xcd\xea\xd5\xfb\xbc\xc7\xc2\xbc, \xcb\xf9\xd1\xa1\xbc\xc7\xc2\xbc\xce\xb4\xd0\xb4\xc8\xeb (F5 "
+    "\xd6\xd8\xd0\xc2\xb6\xc1\xc8\xa1)",
+    " 条完整记录, 所选记录未写入 (F5 重新读取)"};
+
 // Every text above, for the test of the twins.
 inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kQuantityLabel,
@@ -448,6 +472,12 @@ inline constexpr const UserText* kAll[] = {&kNotStartedJob,
                                            &kNoValue,
                                            &kNoChannels,
                                            &kNoRecords,
-                                           &kNoQuickLook};
+                                           &kNoQuickLook,
+                                           &kRangeOfEach,
+                                           &kRangeOfEachCount,
+                                           &kLookSourceChanged,
+                                           &kLookNoWholeRecord,
+                                           &kLookFileCut,
+                                           &kLookFileCutEnd};
 
 }  // namespace tessaro::texts
