@@ -36,7 +36,9 @@ TEST(PickedRange, GoesBackWhenTheFieldNamesOtherRecordings) {
         range.Picked(c.picked, kCurrent, IsCp936LeadByte);
         EXPECT_EQ(range.SourceChanged(c.now, kCurrent, IsCp936LeadByte), c.reset) << c.picked << " -> " << c.now;
         // Once back at 0 and 0 there is no picked range left to send back.
-        if (c.reset) EXPECT_FALSE(range.SourceChanged("D:\\other.dat", kCurrent, IsCp936LeadByte)) << c.now;
+        if (c.reset) {
+            EXPECT_FALSE(range.SourceChanged("D:\\other.dat", kCurrent, IsCp936LeadByte)) << c.now;
+        }
     }
 }
 
