@@ -110,15 +110,29 @@ RangeSize RangeSizeOf(const SourceFacts& source, std::string_view startLine, std
     return range;
 }
 
-std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
-                            LeadBytePredicate isLead) {
+std::string RecordingFileRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
     if (HasUnreachableLiteralName(sourceFile, isLead)) return UnreachableNameRefusal(JobField::Source, sourceFile);
     const SourceProblem source = SourceProblemOf(sourceFile, facts, isLead);
     if (source != SourceProblem::None) return SourceRefusal(source, sourceFile);
     if (facts.reachedByCase.size() > 1) return SeveralByCaseRefusal(JobField::Source, facts.reachedByCase);
+    if (!facts.header || facts.header->IsRecording()) return {};
+    return RecordingRefusal(RecordingProblem(*facts.header, 0, ""), sourceFile);
+}
+
+std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
+                            LeadBytePredicate isLead) {
+    if (std::string refusal = RecordingFileRefusal(sourceFile, facts, isLead); !refusal.empty()) return refusal;
     if (!facts.header) return {};
     return RecordingRefusal(
         RecordingProblem(*facts.header, facts.header->WholeRecords(facts.size.value_or(0)), startLine), sourceFile);
+}
+
+std::string QuickLookRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
+    const std::string refusal = RecordingFileRefusal(sourceFile, facts, isLead);
+    std::string_view reason = refusal;
+    if (!reason.starts_with(kNotStartedJob.cp936)) return refusal;
+    reason.remove_prefix(kNotStartedJob.cp936.size());
+    return Joined({kNoQuickLook.cp936, reason});
 }
 
 GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {
