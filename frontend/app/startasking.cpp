@@ -222,7 +222,8 @@ std::optional<JobPlan> AskToStartSeveral(const Sources& sources, const Conversio
             break;
         case BatchStep::Kind::Start:
             if (!RecordingsPass(step.plan, created)) return std::nullopt;
-            Tell(step.text);
+            // What will run, with nothing wrong to warn of.
+            platform::AfxMessageBox(step.text.c_str(), MB_OK | MB_ICONINFORMATION);
             created.Keep();
             return std::move(step.plan);
         }

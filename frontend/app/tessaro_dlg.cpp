@@ -117,6 +117,7 @@ HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon)
 // stays, and the names follow the new data file in it. For several data
 // files the output fields show the naming rule, which is not typed over.
 void CTessaroDlg::OnSourceFileChange() {
+    m_quickLook.SourceChanged();
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
     const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
     const WPARAM several = tessaro::NamesSeveral(sourceText, platform::IsAnsiLeadByte);
@@ -140,7 +141,7 @@ void CTessaroDlg::OnOutputDirChange() {
 }
 
 // Every range is taken as typed (what the recording cannot give is told at
-// OK); an open quick look shades it.
+// OK); an open quick look shades it, and a typed range is the user's.
 void CTessaroDlg::OnRangeChange() { m_quickLook.RangeChanged(); }
 
 void CTessaroDlg::OnQuickLook() { m_quickLook.Open(); }

@@ -21,8 +21,9 @@ class PickedRange {
 public:
     // The range fields now hold a range picked while the field held sourceText.
     void Picked(std::string_view sourceText, std::string_view currentFolder, LeadBytePredicate isLead);
-    // The user changed a range field: the range is the user's.
-    void Typed() { m_named.reset(); }
+    // The range fields hold no picked range any more: the user typed one,
+    // or all records were asked for.
+    void Forget() { m_named.reset(); }
     // The data file field now holds sourceText: true when the range fields
     // are to go back to 0 and 0 (the range is then forgotten).
     bool SourceChanged(std::string_view sourceText, std::string_view currentFolder, LeadBytePredicate isLead);

@@ -46,7 +46,7 @@ TEST(PickedRange, ARangeTheUserTypedStays) {
     PickedRange range;
     EXPECT_FALSE(range.SourceChanged("D:\\b.dat", kCurrent, IsCp936LeadByte)) << "nothing picked yet";
     range.Picked("D:\\a.dat", kCurrent, IsCp936LeadByte);
-    range.Typed();
+    range.Forget();
     EXPECT_FALSE(range.SourceChanged("D:\\b.dat", kCurrent, IsCp936LeadByte));
 }
 
