@@ -88,6 +88,7 @@ BOOL CTessaroDlg::OnInitDialog() {
     if (!m_handedOver.notice.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
     if (!handedFile) return TRUE;
     SetDlgItemText(IDC_SOURCE_FILE, m_handedOver.dataFile);
+    platform::ShowEditStart(GetDlgItem(IDC_SOURCE_FILE));
     // Enter starts the job.
     SendMessage(DM_SETDEFID, IDOK);
     ::SetFocus(GetDlgItem(IDOK));
@@ -111,7 +112,8 @@ void CTessaroDlg::OnPaint() {
 
 HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon); }
 
-// An empty output folder gets the (first) data file's folder, and so does
+// A range the quick look picked for what 1001 named before goes back to 0
+// and 0. An empty output folder gets the (first) data file's folder, and so does
 // one that still holds the folder it got that way (typing a path passes
 // through its parents); the write runs OnOutputDirChange. Any other folder
 // stays, and the names follow the new data file in it. For several data
@@ -210,7 +212,9 @@ void CTessaroDlg::OnDropFiles(HDROP drop) {
         return;
     }
     if (items.into == tessaro::DropInto::Nothing) return;
-    SetDlgItemText(items.into == tessaro::DropInto::OutputFolder ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE, items.text);
+    const int field = items.into == tessaro::DropInto::OutputFolder ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE;
+    SetDlgItemText(field, items.text);
+    platform::ShowEditStart(GetDlgItem(field));
 }
 
 LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {
