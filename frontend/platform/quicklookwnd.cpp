@@ -106,8 +106,8 @@ QuickLookWnd::Opened QuickLookWnd::Open(HWND ownerWindow, const std::string& pat
     // Created with the default procedure, then taken over: the object is
     // known to the window before its first message of interest.
     m_hWnd = ::CreateWindowExA(0, kClassName, m_owner.Title(m_layout, true).c_str(),
-                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, place.left, place.top,
-                               place.Width(), place.Height(), ownerWindow, nullptr, instance, nullptr);
+                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, place.left, place.top, place.Width(),
+                               place.Height(), ownerWindow, nullptr, instance, nullptr);
     if (!m_hWnd) return Opened::CannotOpen;
     ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuickLookWnd::WindowProc));
@@ -163,6 +163,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
               : quicklook::ViewMap(m_picture.view.First(), m_picture.view.Span(), PlotWidth());
     m_pictured = false;
     ::SetWindowTextA(m_hWnd, m_owner.Title(m_layout, true).c_str());
+    ShowStatus();  // no selection, and no word of the file as it was
     ::SetScrollPos(m_hWnd, SB_VERT, 0, FALSE);
     m_firstLane = 0;
     Layout();

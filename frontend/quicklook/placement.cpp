@@ -36,7 +36,9 @@ ScreenRect PlaceBeside(const ScreenRect& owner, const ScreenRect& work, WindowSi
     const int height = std::min(std::max(std::min(best->roomHeight, wanted.height), least.height), workHeight);
     // Along the owner's edge from its top or left, kept in the work area;
     // across it at the owner's edge, pushed back in when there is no room.
-    const auto along = [](int start, int size, int low, int high) { return std::max(low, std::min(start, high - size)); };
+    const auto along = [](int start, int size, int low, int high) {
+        return std::max(low, std::min(start, high - size));
+    };
     ScreenRect placed;
     if (best->across) {
         placed.left = along(best->after ? owner.right : owner.left - width, width, work.left, work.right);

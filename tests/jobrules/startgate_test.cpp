@@ -394,8 +394,7 @@ TEST(QuickLookRefusal, NamesWhatTheFileIs) {
          asLook(SourceRefusal(SourceProblem::NotOnDisk, "D:\\d\\con.dat"))},
         {"a folder", source, changed([](SourceFacts& f) { f.found = PathFound::Folder; }),
          asLook(SourceRefusal(SourceProblem::Folder, source))},
-        {"shorter than its header", source,
-         changed([](SourceFacts& f) {
+        {"shorter than its header", source, changed([](SourceFacts& f) {
              f.header = RecordingHeader("KV");
              f.size = 2;
          }),
@@ -405,8 +404,7 @@ TEST(QuickLookRefusal, NamesWhatTheFileIs) {
              "\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe:\n" +
              source},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(QuickLookRefusal(c.sourceFile, c.facts, IsCp936LeadByte), c.told) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(QuickLookRefusal(c.sourceFile, c.facts, IsCp936LeadByte), c.told) << c.what;
 }
 
 TEST(NextGateStep, StartsWithThePlanOfTheOneRecording) {

@@ -27,8 +27,7 @@ TEST(PlaceBeside, BesideTheDialogWhereTheMostFits) {
     const std::vector<Case> cases = {
         {"room to the right", {100, 200, 560, 468}, screen, {560, 200, 1520, 840}},
         {"room to the left only", {1300, 500, 1760, 768}, screen, {340, 440, 1300, 1080}},
-        {"a centred dialog on a small screen: below", {282, 250, 742, 518}, {0, 0, 1024, 768},
-         {64, 518, 1024, 768}},
+        {"a centred dialog on a small screen: below", {282, 250, 742, 518}, {0, 0, 1024, 768}, {64, 518, 1024, 768}},
         {"at the bottom of a small screen: above", {282, 490, 742, 758}, {0, 0, 1024, 768}, {64, 0, 1024, 490}},
         // A second screen right of the first, its work area above a taskbar.
         {"on the dialog's own screen", {2000, 100, 2460, 368}, {1920, 0, 3840, 1040}, {2460, 100, 3420, 740}},

@@ -19,8 +19,8 @@ bool ReadOnly(HWND field) { return (GetWindowLongA(field, GWL_STYLE) & ES_READON
 void ExpectShowsStart(Session& s, const std::string& what) {
     const LRESULT at = SendMessageA(s.Field(kSource), EM_POSFROMCHAR, 0, 0);
     const int x = static_cast<short>(LOWORD(at));
-    Expect(at != -1 && x >= 0 && x < 8, what + ": 1001 shows the start of its list (its first character at x " +
-                                            std::to_string(x) + ")");
+    Expect(at != -1 && x >= 0 && x < 8,
+           what + ": 1001 shows the start of its list (its first character at x " + std::to_string(x) + ")");
 }
 
 // The output fields as the naming rule for several recordings in folder.
