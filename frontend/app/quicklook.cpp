@@ -104,9 +104,9 @@ std::string DialogQuickLook::UseRangeButton() { return Cp936(texts::kUseRangeBut
 std::string DialogQuickLook::AllButton() { return Cp936(texts::kAllButton); }
 
 // Record numbers count from 0, so the first selected record is the number
-// of records the start line skips.
-// The range belongs to what the data file field names when it is written,
-// and only when the look is of the recording the field names first.
+// of records the start line skips. The range is written only while the look
+// shows the recording the field names first, and belongs to what the field
+// names then.
 std::string DialogQuickLook::UseRecords(quicklook::RecordRun records, quicklook::SelectionFault fault,
                                         std::uint64_t recordsNow) {
     if (m_job.JobOpen()) return Cp936(texts::kFieldsKeptDuringJob);

@@ -13,8 +13,8 @@
 namespace tessaro {
 
 // What the data file field's text names, in one spelling: each path of one
-// or a list as PathIdentity spells it, a pattern as itself. Two texts that
-// name the same recordings give the same key.
+// or a list, and a pattern, as PathIdentity spells them. Two texts that name
+// the same recordings give the same key.
 std::string NamedRecordingsKey(std::string_view sourceText, std::string_view currentFolder, LeadBytePredicate isLead);
 
 class PickedRange {

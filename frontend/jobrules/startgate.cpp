@@ -110,6 +110,10 @@ RangeSize RangeSizeOf(const SourceFacts& source, std::string_view startLine, std
     return range;
 }
 
+namespace {
+
+// DataFileRefusal without the range: the file is no recording to read,
+// whatever records it holds.
 std::string RecordingFileRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
     if (HasUnreachableLiteralName(sourceFile, isLead)) return UnreachableNameRefusal(JobField::Source, sourceFile);
     const SourceProblem source = SourceProblemOf(sourceFile, facts, isLead);
@@ -118,6 +122,8 @@ std::string RecordingFileRefusal(std::string_view sourceFile, const SourceFacts&
     if (!facts.header || facts.header->IsRecording()) return {};
     return RecordingRefusal(RecordingProblem(*facts.header, 0, ""), sourceFile);
 }
+
+}  // namespace
 
 std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
                             LeadBytePredicate isLead) {
@@ -130,7 +136,7 @@ std::string DataFileRefusal(std::string_view sourceFile, std::string_view startL
 std::string QuickLookRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
     const std::string refusal = RecordingFileRefusal(sourceFile, facts, isLead);
     std::string_view reason = refusal;
-    if (!reason.starts_with(kNotStartedJob.cp936)) return refusal;
+    if (!reason.starts_with(kNotStartedJob.cp936)) return refusal;  // none
     reason.remove_prefix(kNotStartedJob.cp936.size());
     return Joined({kNoQuickLook.cp936, reason});
 }

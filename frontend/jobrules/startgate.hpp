@@ -134,9 +134,6 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
 // for each recording of a job of several.
 std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
                             LeadBytePredicate isLead);
-// The same without the range: the file is no recording to read, whatever
-// records it holds.
-std::string RecordingFileRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead);
 // Why the quick look cannot open the data file, in the checks' words after
 // "无法预览! " instead of "转换未开始! ": a pipe or a device, a file shorter
 // than its header, and so on; empty when it can. A recording with no whole

@@ -182,7 +182,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
             ::PostMessageA(window, kScanned, 0, 0);
         }
         auto summary = quicklook::Summarise(open, layout, quicklook::ScanReaders(), m_cancel);
-        // Fewer records than the header promised: the file was cut meanwhile.
+        // Not cancelled, yet no summary: the file was cut (or removed) meanwhile.
         if (!summary && !m_cancel) ::PostMessageA(window, kScanned, kFileCut, 0);
         if (!summary) return;
         {
