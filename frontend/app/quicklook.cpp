@@ -3,8 +3,11 @@
 #include "ansicodepage.hpp"
 #include "files.hpp"
 #include "handednames.hpp"
+#include "jobfacts.hpp"
 #include "msgbox.hpp"
+#include "pathnames.hpp"
 #include "resource.h"
+#include "startgate.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -29,11 +32,16 @@ void DialogQuickLook::Open() {
     const Sources sources = SourcesOfField(sourceText);
     if (sources.files.empty()) return refuse(texts::kLookSourceMissing, {{"file", sourceText}});
     const std::string& source = sources.files.front();
-    const platform::FilePath path(source);
-    if (platform::WhatIsAt(path) != platform::PathFinds::File)
-        return refuse(texts::kLookSourceMissing, {{"file", source}});
+    // A pipe, a device, a file shorter than its header: named as the checks
+    // before a job name them.
+    if (const std::string refusal = QuickLookRefusal(source, GatherSourceFacts(source), platform::IsAnsiLeadByte);
+        !refusal.empty()) {
+        platform::AfxMessageBox(refusal.c_str(), MB_OK);
+        return;
+    }
     const std::size_t slash = FindLastChar(source, '\\', platform::IsAnsiLeadByte);
     m_name = slash == std::string::npos ? source : source.substr(slash + 1);
+    m_source = source;
     switch (m_window.Open(m_dialog.m_hWnd, source, FieldsRange())) {
     case platform::QuickLookWnd::Opened::Yes:
         return;
@@ -45,7 +53,21 @@ void DialogQuickLook::Open() {
 }
 
 void DialogQuickLook::RangeChanged() {
+    if (!m_writing) m_picked.Forget();
     if (m_window.IsOpen()) m_window.Shade(FieldsRange());
+}
+
+void DialogQuickLook::SourceChanged() {
+    if (m_picked.SourceChanged(m_dialog.GetDlgItemText(IDC_SOURCE_FILE), platform::CurrentFolder(),
+                               platform::IsAnsiLeadByte))
+        WriteRange("0", "0");
+}
+
+void DialogQuickLook::WriteRange(const std::string& startLine, const std::string& lineCount) {
+    m_writing = true;
+    m_dialog.SetDlgItemText(IDC_START_LINE, startLine);
+    m_dialog.SetDlgItemText(IDC_LINE_COUNT, lineCount);
+    m_writing = false;
 }
 
 std::string DialogQuickLook::Title(const quicklook::RecordLayout& layout, bool sampled) {
@@ -82,21 +104,41 @@ std::string DialogQuickLook::UseRangeButton() { return Cp936(texts::kUseRangeBut
 std::string DialogQuickLook::AllButton() { return Cp936(texts::kAllButton); }
 
 // Record numbers count from 0, so the first selected record is the number
-// of records the start line skips.
-std::string DialogQuickLook::UseRecords(quicklook::RecordRun records) {
+// of records the start line skips. The range is written only while the look
+// shows the recording the field names first, and belongs to what the field
+// names then.
+std::string DialogQuickLook::UseRecords(quicklook::RecordRun records, quicklook::SelectionFault fault,
+                                        std::uint64_t recordsNow) {
     if (m_job.JobOpen()) return Cp936(texts::kFieldsKeptDuringJob);
+    switch (fault) {
+    case quicklook::SelectionFault::None:
+        break;
+    case quicklook::SelectionFault::NoRecords:
+        return Cp936(texts::kLookNoWholeRecord);
+    case quicklook::SelectionFault::FileCut:
+        return FileCut(recordsNow);
+    }
+    const std::string sourceText = m_dialog.GetDlgItemText(IDC_SOURCE_FILE);
+    const std::string current = platform::CurrentFolder();
+    const Sources sources = SourcesOfField(sourceText);
+    if (sources.files.empty() || !NameSameFile(sources.files.front(), m_source, current, platform::IsAnsiLeadByte))
+        return Cp936(texts::kLookSourceChanged);
     const std::optional<LineRangeTexts> range = TextsForRecords(records.first, records.Count());
     if (!range) return Cp936(texts::kBeyondRange);
-    m_dialog.SetDlgItemText(IDC_START_LINE, range->startLine);
-    m_dialog.SetDlgItemText(IDC_LINE_COUNT, range->lineCount);
+    WriteRange(range->startLine, range->lineCount);
+    m_picked.Picked(sourceText, current, platform::IsAnsiLeadByte);
     return {};
 }
 
 std::string DialogQuickLook::UseAll() {
     if (m_job.JobOpen()) return Cp936(texts::kFieldsKeptDuringJob);
-    m_dialog.SetDlgItemText(IDC_START_LINE, "0");
-    m_dialog.SetDlgItemText(IDC_LINE_COUNT, "0");
+    WriteRange("0", "0");
+    m_picked.Forget();  // all records are any recording's range
     return {};
+}
+
+std::string DialogQuickLook::FileCut(std::uint64_t recordsNow) {
+    return texts::Filled(texts::kLookFileCut, {{"count", recordsNow}});
 }
 
 }  // namespace tessaro

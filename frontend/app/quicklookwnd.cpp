@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "placement.hpp"
 #include "winapp.hpp"
 #include "winfile.hpp"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr char kClassName[] = "TessaroQuickLook";
 // Posted by the scan thread: a first picture or the summary is waiting.
 constexpr UINT kScanned = WM_APP + 1;
+// Its wParam when the scan found the file shorter than at the start.
+constexpr WPARAM kFileCut = 1;
 constexpr int kUseRangeId = 1, kAllId = 2;
 
 constexpr int kMargin = 8;
@@ -26,6 +29,10 @@ constexpr int kBarHeight = 32;
 constexpr int kButtonWidth = 96;
 // A wheel notch zooms in or out by this much.
 constexpr double kNotchZoom = 0.75;
+// The window's size when the screen has room, and the least it takes.
+constexpr quicklook::WindowSize kWantedSize{960, 640};
+constexpr quicklook::WindowSize kLeastSize{3 * kButtonWidth + 6 * kMargin + 120,
+                                           kLaneMinHeight + kAxisHeight + kBarHeight + 60};
 
 const COLORREF kShadedColour = RGB(221, 233, 250);
 const COLORREF kSelectedColour = RGB(255, 226, 170);
@@ -47,6 +54,21 @@ void RegisterOnce(HINSTANCE instance) {
 
 void TextAt(HDC dc, int x, int y, const std::string& text) {
     ::TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
+
+// Beside the owner on the owner's screen, leaving its fields in sight.
+quicklook::ScreenRect BesideOwner(HWND ownerWindow) {
+    RECT owner{};
+    ::GetWindowRect(ownerWindow, &owner);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoA(::MonitorFromWindow(ownerWindow, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return quicklook::PlaceBeside({static_cast<int>(owner.left), static_cast<int>(owner.top),
+                                   static_cast<int>(owner.right), static_cast<int>(owner.bottom)},
+                                  {static_cast<int>(work.left), static_cast<int>(work.top),
+                                   static_cast<int>(work.right), static_cast<int>(work.bottom)},
+                                  kWantedSize, kLeastSize);
 }
 
 // A step of 1, 2 or 5 times a power of ten, at least `least`.
@@ -80,15 +102,12 @@ QuickLookWnd::Opened QuickLookWnd::Open(HWND ownerWindow, const std::string& pat
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
     RegisterOnce(instance);
     m_font = reinterpret_cast<HFONT>(::SendMessageA(ownerWindow, WM_GETFONT, 0, 0));
-    RECT work{};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = std::min(960, static_cast<int>(work.right - work.left));
-    const int height = std::min(640, static_cast<int>(work.bottom - work.top));
+    const quicklook::ScreenRect place = BesideOwner(ownerWindow);
     // Created with the default procedure, then taken over: the object is
     // known to the window before its first message of interest.
     m_hWnd = ::CreateWindowExA(0, kClassName, m_owner.Title(m_layout, true).c_str(),
-                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, width,
-                               height, ownerWindow, nullptr, instance, nullptr);
+                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, place.left, place.top, place.Width(),
+                               place.Height(), ownerWindow, nullptr, instance, nullptr);
     if (!m_hWnd) return Opened::CannotOpen;
     ::SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QuickLookWnd::WindowProc));
@@ -144,6 +163,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
               : quicklook::ViewMap(m_picture.view.First(), m_picture.view.Span(), PlotWidth());
     m_pictured = false;
     ::SetWindowTextA(m_hWnd, m_owner.Title(m_layout, true).c_str());
+    ShowStatus();  // no selection, and no word of the file as it was
     ::SetScrollPos(m_hWnd, SB_VERT, 0, FALSE);
     m_firstLane = 0;
     Layout();
@@ -162,6 +182,8 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
             ::PostMessageA(window, kScanned, 0, 0);
         }
         auto summary = quicklook::Summarise(open, layout, quicklook::ScanReaders(), m_cancel);
+        // Not cancelled, yet no summary: the file was cut (or removed) meanwhile.
+        if (!summary && !m_cancel) ::PostMessageA(window, kScanned, kFileCut, 0);
         if (!summary) return;
         {
             const std::lock_guard lock(m_scanned);
@@ -252,6 +274,17 @@ void QuickLookWnd::ScrollLanes(int first) {
     m_firstLane = std::clamp(first, 0, std::max(0, m_layout.channels - VisibleLanes()));
     ::SetScrollPos(m_hWnd, SB_VERT, m_firstLane, TRUE);
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+std::uint64_t QuickLookWnd::RecordsNow() const { return m_reader ? m_layout.RecordsIn(m_reader->Size()) : 0; }
+
+// The selection as the file is now, which may have been cut since it was read.
+std::string QuickLookWnd::UseSelection() {
+    if (!m_selected && m_layout.records > 0) return {};  // nothing selected yet
+    const quicklook::RecordRun selected = m_selected.value_or(quicklook::RecordRun{});
+    const std::uint64_t sizeNow = m_reader ? m_reader->Size() : 0;
+    return m_owner.UseRecords(selected, quicklook::CheckSelection(selected, m_layout, sizeNow),
+                              m_layout.RecordsIn(sizeNow));
 }
 
 void QuickLookWnd::ShowStatus() {
@@ -391,11 +424,16 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
         return 0;
     case kScanned:
+        if (wParam == kFileCut) {
+            ::SetWindowTextA(m_status, m_owner.FileCut(RecordsNow()).c_str());
+            return 0;
+        }
         OnScanned();
         return 0;
     case WM_LBUTTONDOWN:
         ::SetFocus(m_hWnd);
-        if (!m_pictured) return 0;
+        // Nothing to select in a recording without a whole record.
+        if (!m_pictured || m_layout.records == 0) return 0;
         ::SetCapture(m_hWnd);
         m_dragFrom = m_dragTo = x;
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
@@ -474,9 +512,7 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) == kUseRangeId || LOWORD(wParam) == kAllId) {
-            const std::string refused = LOWORD(wParam) == kAllId ? m_owner.UseAll()
-                                        : m_selected             ? m_owner.UseRecords(*m_selected)
-                                                                 : std::string();
+            const std::string refused = LOWORD(wParam) == kAllId ? m_owner.UseAll() : UseSelection();
             if (!refused.empty()) ::SetWindowTextA(m_status, refused.c_str());
         }
         // Keys go to the window again, not to the button.
@@ -484,7 +520,7 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = {3 * kButtonWidth + 6 * kMargin + 120, kLaneMinHeight + kAxisHeight + kBarHeight + 60};
+        limits->ptMinTrackSize = {kLeastSize.width, kLeastSize.height};
         return 0;
     }
     case WM_DESTROY:

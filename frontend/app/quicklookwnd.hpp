@@ -33,9 +33,13 @@ public:
     virtual std::string Hint() = 0;
     virtual std::string UseRangeButton() = 0;
     virtual std::string AllButton() = 0;
-    // The buttons. Why the records cannot be used, or empty when they were.
-    virtual std::string UseRecords(quicklook::RecordRun records) = 0;
+    // The buttons. Why the records cannot be used, or empty when they were;
+    // the fault is that of the file as it is now, which holds recordsNow.
+    virtual std::string UseRecords(quicklook::RecordRun records, quicklook::SelectionFault fault,
+                                   std::uint64_t recordsNow) = 0;
     virtual std::string UseAll() = 0;
+    // The file holds fewer records than when it was read.
+    virtual std::string FileCut(std::uint64_t recordsNow) = 0;
 };
 
 class QuickLookWnd {
@@ -66,6 +70,9 @@ private:
     void PaintLanes(HDC dc, const RECT& plot);
     void PaintAxis(HDC dc, const RECT& axis);
     void ShowStatus();
+    std::uint64_t RecordsNow() const;
+    // "使用此范围": what the owner says of the selection.
+    std::string UseSelection();
     void ZoomAt(int x, double factor);
     void ShowView(const quicklook::ViewMap& view);
     void ScrollLanes(int first);

@@ -75,6 +75,9 @@ Answer MessageBoxes::Ask(const std::string& text, Box box) {
     switch (box) {
     case Box::Notice:
         break;
+    case Box::Information:
+        type = MB_OK | MB_ICONINFORMATION;
+        break;
     case Box::YesNo:
         type = MB_YESNO;
         break;

@@ -88,6 +88,7 @@ BOOL CTessaroDlg::OnInitDialog() {
     if (!m_handedOver.notice.empty()) ::PostMessageA(m_hWnd, kTellIgnoredCommandLine, 0, 0);
     if (!handedFile) return TRUE;
     SetDlgItemText(IDC_SOURCE_FILE, m_handedOver.dataFile);
+    platform::ShowEditStart(GetDlgItem(IDC_SOURCE_FILE));
     // Enter starts the job.
     SendMessage(DM_SETDEFID, IDOK);
     ::SetFocus(GetDlgItem(IDOK));
@@ -111,12 +112,14 @@ void CTessaroDlg::OnPaint() {
 
 HCURSOR CTessaroDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hAppIcon); }
 
-// An empty output folder gets the (first) data file's folder, and so does
+// A range the quick look picked for what 1001 named before goes back to 0
+// and 0. An empty output folder gets the (first) data file's folder, and so does
 // one that still holds the folder it got that way (typing a path passes
 // through its parents); the write runs OnOutputDirChange. Any other folder
 // stays, and the names follow the new data file in it. For several data
 // files the output fields show the naming rule, which is not typed over.
 void CTessaroDlg::OnSourceFileChange() {
+    m_quickLook.SourceChanged();
     const std::string sourceText = GetDlgItemText(IDC_SOURCE_FILE);
     const std::string folderText = GetDlgItemText(IDC_OUTPUT_DIR);
     const WPARAM several = tessaro::NamesSeveral(sourceText, platform::IsAnsiLeadByte);
@@ -140,7 +143,7 @@ void CTessaroDlg::OnOutputDirChange() {
 }
 
 // Every range is taken as typed (what the recording cannot give is told at
-// OK); an open quick look shades it.
+// OK); an open quick look shades it, and a typed range is the user's.
 void CTessaroDlg::OnRangeChange() { m_quickLook.RangeChanged(); }
 
 void CTessaroDlg::OnQuickLook() { m_quickLook.Open(); }
@@ -209,7 +212,9 @@ void CTessaroDlg::OnDropFiles(HDROP drop) {
         return;
     }
     if (items.into == tessaro::DropInto::Nothing) return;
-    SetDlgItemText(items.into == tessaro::DropInto::OutputFolder ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE, items.text);
+    const int field = items.into == tessaro::DropInto::OutputFolder ? IDC_OUTPUT_DIR : IDC_SOURCE_FILE;
+    SetDlgItemText(field, items.text);
+    platform::ShowEditStart(GetDlgItem(field));
 }
 
 LRESULT CTessaroDlg::OnTaskbarButtonCreated(WPARAM, LPARAM) {

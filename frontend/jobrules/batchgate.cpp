@@ -32,6 +32,13 @@ GateStep Question(BatchQuestion question, std::string text) {
 }
 GateStep Ended() { return GateEnd{}; }
 
+// One range for recordings of any length: said unless it converts every record.
+std::string RangeOfEachLine(std::string_view startLine, std::string_view lineCount) {
+    const std::int32_t start = ReadLineNumber(startLine), count = ReadLineNumber(lineCount);
+    if (start <= 0 && count <= 0) return {};
+    return Filled(kRangeOfEach, {{"start", start}, {"count", count}});
+}
+
 // "reason: path", as a notice names a file, on one line.
 std::string ReasonLine(const std::string& reason, const std::string& path) { return reason + ": " + path; }
 
@@ -147,6 +154,7 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std
         Filled(kSeveralNotice, {{"count", plan.recordings.size()},
                                 {"arguments", ConverterArguments(first.sourceFile, first.quantityFile, first.startLine,
                                                                  first.lineCount, isLead)}});
+    notice += RangeOfEachLine(facts.startLine, facts.lineCount);
     return GateStart{std::move(plan), std::move(notice)};
 }
 

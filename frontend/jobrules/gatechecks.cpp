@@ -106,9 +106,7 @@ std::string RecordingRefusal(std::string_view problem, std::string_view sourceFi
 }
 
 std::string ReasonOf(std::string_view refusal) {
-    // What kRefusal's sentence holds before its reason.
-    const std::string_view heading = kRefusal.cp936.substr(0, kRefusal.cp936.find("{reason}"));
-    if (refusal.starts_with(heading)) refusal.remove_prefix(heading.size());
+    if (refusal.starts_with(kRefusalHeading)) refusal.remove_prefix(kRefusalHeading.size());
     // The path follows the first line's colon; the line feed is never a
     // double-byte character's trail byte.
     const std::size_t lineEnd = refusal.find('\n');

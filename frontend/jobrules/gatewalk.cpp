@@ -128,7 +128,7 @@ std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, 
                                                      : ReplaceAnswer::Nothing;
         } else if (auto* start = std::get_if<GateStart>(&step)) {
             if (!RecordingsPass(ways, start->plan, created)) return std::nullopt;
-            ways.questions.Tell(start->notice);
+            ways.questions.Ask(start->notice, Box::Information);
             created.Keep();
             return std::move(start->plan);
         } else {

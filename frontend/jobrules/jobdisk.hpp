@@ -49,6 +49,7 @@ public:
 // The boxes a job shows, each with its buttons and default.
 enum class Box {
     Notice,               // OK
+    Information,          // OK under the information icon: what will run, nothing wrong
     YesNo,                // Yes the default
     YesNoDefaultNo,       // No the default
     StopQuestion,         // the question whether to stop: Yes/No, No the default

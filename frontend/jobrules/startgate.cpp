@@ -110,15 +110,33 @@ RangeSize RangeSizeOf(const SourceFacts& source, std::string_view startLine, std
     return range;
 }
 
-std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
-                            LeadBytePredicate isLead) {
+namespace {
+
+// DataFileRefusal without the range: the file is no recording to read,
+// whatever records it holds.
+std::string RecordingFileRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
     if (HasUnreachableLiteralName(sourceFile, isLead)) return UnreachableNameRefusal(JobField::Source, sourceFile);
     const SourceProblem source = SourceProblemOf(sourceFile, facts, isLead);
     if (source != SourceProblem::None) return SourceRefusal(source, sourceFile);
     if (facts.reachedByCase.size() > 1) return SeveralByCaseRefusal(JobField::Source, facts.reachedByCase);
+    if (!facts.header || facts.header->IsRecording()) return {};
+    return RecordingRefusal(RecordingProblem(*facts.header, 0, ""), sourceFile);
+}
+
+}  // namespace
+
+std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
+                            LeadBytePredicate isLead) {
+    if (std::string refusal = RecordingFileRefusal(sourceFile, facts, isLead); !refusal.empty()) return refusal;
     if (!facts.header) return {};
     return RecordingRefusal(
         RecordingProblem(*facts.header, facts.header->WholeRecords(facts.size.value_or(0)), startLine), sourceFile);
+}
+
+std::string QuickLookRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead) {
+    const std::string refusal = RecordingFileRefusal(sourceFile, facts, isLead);
+    if (!refusal.starts_with(kRefusalHeading)) return refusal;  // none
+    return Filled(kLookRefusal, {{"refusal", std::string_view(refusal).substr(kRefusalHeading.size())}});
 }
 
 GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadBytePredicate isLead) {

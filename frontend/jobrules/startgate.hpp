@@ -144,6 +144,11 @@ GateStep NextGateStep(const ConversionJob& job, const JobFacts& facts, LeadByteP
 // for each recording of a job of several.
 std::string DataFileRefusal(std::string_view sourceFile, std::string_view startLine, const SourceFacts& facts,
                             LeadBytePredicate isLead);
+// Why the quick look cannot open the data file, in the checks' words after
+// "无法预览! " instead of "转换未开始! ": a pipe or a device, a file shorter
+// than its header, and so on; empty when it can. A recording with no whole
+// record opens (and gives no range).
+std::string QuickLookRefusal(std::string_view sourceFile, const SourceFacts& facts, LeadBytePredicate isLead);
 
 // Which fields of a job name the same file. Sameness is transitive, so
 // either no pair, one pair, or all three clash.

@@ -79,6 +79,8 @@ inline constexpr UserText kOutputFolderLabel{"\xd7\xaa\xbb\xbb\xb1\xa3\xb4\xe6\x
 // that a list of several recordings can show each one's reason alone.
 inline constexpr UserText kRefusal{"\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! {reason}:\n{file}",
                                    "转换未开始! {reason}:\n{file}", "reason file"};
+// What every refusal holds before its reason.
+inline constexpr std::string_view kRefusalHeading = kRefusal.cp936.substr(0, kRefusal.cp936.find("{reason}"));
 inline constexpr UserText kTwoFieldsOneFile{
     "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! {field}\xd3\xeb{other}\xca\xc7\xcd\xac\xd2\xbb"
     "\xb8\xf6\xce\xc4\xbc\xfe:\n{file}",
@@ -455,6 +457,32 @@ inline constexpr UserText kLookNotRecording{
     "\xce\xaa\xb8\xba:\n{file}",
     "无法预览! 数据原文件不是实时数据文件, 或通道数为负:\n{file}", "file"};
 
+// A job of several recordings with a range other than all records: the line
+// after the notice's command.
+inline constexpr UserText kRangeOfEach{
+    "\n\xc3\xbf\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xbc\xb0\xb4\xcd\xac\xd2\xbb\xb7\xb6"
+    "\xce\xa7\xd7\xaa\xbb\xbb: \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0 {start}, \xd7\xaa\xbb\xbb\xd0\xd0"
+    "\xca\xfd\xc1\xbf {count}",
+    "\n每个数据原文件都按同一范围转换: 转换起始行 {start}, 转换行数量 {count}", "start count"};
+// The quick look refused as the checks before a job refuse the file, under
+// its own heading: {refusal} is their sentence after kRefusalHeading.
+inline constexpr UserText kLookRefusal{"\xce\xde\xb7\xa8\xd4\xa4\xc0\xc0! {refusal}", "无法预览! {refusal}", "refusal"};
+// "使用此范围" refused on the quick look's status line: the data file field
+// names another recording now, the recording has no whole record, or the
+// file was cut since it was read.
+inline constexpr UserText kLookSourceChanged{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd2\xd1\xb8\xfc\xb8\xc4, \xc7\xeb\xd6\xd8\xd0\xc2\xd4\xa4\xc0\xc0",
+    "数据原文件已更改, 请重新预览", ""};
+inline constexpr UserText kLookNoWholeRecord{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xc3\xbb\xd3\xd0\xcd\xea\xd5\xfb\xb5\xc4\xbc\xc7\xc2\xbc, "
+    "\xce\xde\xb7\xa8\xd1\xa1\xd4\xf1\xb7\xb6\xce\xa7",
+    "数据原文件没有完整的记录, 无法选择范围", ""};
+inline constexpr UserText kLookFileCut{
+    "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xd2\xd1\xb1\xe4\xb6\xcc, \xd6\xbb\xca\xa3 {count} "
+    "\xcc\xf5\xcd\xea\xd5\xfb\xbc\xc7\xc2\xbc, \xcb\xf9\xd1\xa1\xbc\xc7\xc2\xbc\xce\xb4\xd0\xb4\xc8\xeb (F5 "
+    "\xd6\xd8\xd0\xc2\xb6\xc1\xc8\xa1)",
+    "数据原文件已变短, 只剩 {count} 条完整记录, 所选记录未写入 (F5 重新读取)", "count"};
+
 // Every text above, for the tests of the twins and of the slots.
 inline constexpr const UserText* kAll[] = {
     &kSourceLabel,
@@ -543,6 +571,11 @@ inline constexpr const UserText* kAll[] = {
     &kLookSourceMissing,
     &kLookCannotOpen,
     &kLookNotRecording,
+    &kRangeOfEach,
+    &kLookRefusal,
+    &kLookSourceChanged,
+    &kLookNoWholeRecord,
+    &kLookFileCut,
 };
 
 }  // namespace tessaro::texts

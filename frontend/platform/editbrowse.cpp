@@ -268,6 +268,7 @@ void CMFCEditBrowseCtrl::OnBrowse() {
         break;
     }
     ::SetFocus(m_hWnd);
+    ShowEditStart(m_hWnd);
 }
 
 void CMFCEditBrowseCtrl::ReplaceText(const std::string& path) {

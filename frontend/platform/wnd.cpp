@@ -23,6 +23,11 @@ std::string WindowTextOf(HWND window) {
     return text;
 }
 
+void ShowEditStart(HWND edit) {
+    ::SendMessageA(edit, EM_SETSEL, 0, 0);
+    ::SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+}
+
 std::string CWnd::GetWindowText() const { return WindowTextOf(m_hWnd); }
 
 void CWnd::SetWindowText(const std::string& text) { ::SetWindowTextA(m_hWnd, text.c_str()); }

@@ -11,6 +11,9 @@ namespace platform {
 
 // A window's text as ANSI bytes.
 std::string WindowTextOf(HWND window);
+// An edit field shown from the start of its text, the caret there: a list
+// of paths longer than the field shows its first path.
+void ShowEditStart(HWND edit);
 
 class CWnd : public CCmdTarget {
 public:

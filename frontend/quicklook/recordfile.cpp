@@ -25,6 +25,12 @@ RecordLayout RecordLayout::Of(const tessaro::RecordingHeader& header, std::uint6
     return layout;
 }
 
+SelectionFault CheckSelection(RecordRun selected, const RecordLayout& looked, std::uint64_t fileSizeNow) {
+    if (looked.records == 0 || selected.Count() == 0) return SelectionFault::NoRecords;
+    if (selected.end > looked.RecordsIn(fileSizeNow)) return SelectionFault::FileCut;
+    return SelectionFault::None;
+}
+
 std::int32_t RecordTimeOf(const unsigned char* record) { return Int32At(record); }
 
 std::int32_t ValueOf(const unsigned char* record, int channel) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recording.hpp"
+#include "viewmap.hpp"
 
 namespace quicklook {
 
@@ -37,7 +38,17 @@ struct RecordLayout {
     // records unless the header is a recording's.
     static RecordLayout Of(const tessaro::RecordingHeader& header, std::uint64_t fileSize);
     std::uint64_t Offset(std::uint64_t record) const { return tessaro::kRecordingHeaderSize + record * recordSize; }
+    // The whole records a file of fileSize bytes holds with this layout.
+    std::uint64_t RecordsIn(std::uint64_t fileSize) const {
+        return fileSize < tessaro::kRecordingHeaderSize ? 0 : (fileSize - tessaro::kRecordingHeaderSize) / recordSize;
+    }
 };
+
+// Why records selected in a look at a file cannot become the converters'
+// range: none were there to select (a recording with no whole record), or
+// the file, cut since the look, now ends before the last of them.
+enum class SelectionFault { None, NoRecords, FileCut };
+SelectionFault CheckSelection(RecordRun selected, const RecordLayout& looked, std::uint64_t fileSizeNow);
 
 std::int32_t RecordTimeOf(const unsigned char* record);
 // The channel's wavelength value, the second of its pair; 0 means no value

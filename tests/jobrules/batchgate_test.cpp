@@ -226,11 +226,42 @@ TEST(NextBatchStep, PlansEachRecordingAsAJobOfItsOwn) {
     EXPECT_TRUE(first.quantity.replaces);
     EXPECT_FALSE(first.wavelength.replaces);
     EXPECT_EQ(first.wavelength.path, first.job.wavelengthFile);
-    // 执行命令转换 2 个数据原文件, 第一个:
-    EXPECT_EQ(step.text,
-              "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
-              "\xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe D:\\data\\a.dat D:\\out\\apv.txt 2 10");
+    // 执行命令转换 2 个数据原文件, 第一个:, and the range taken from each
+    EXPECT_TRUE(step.text.starts_with(
+        "\xd6\xb4\xd0\xd0\xc3\xfc\xc1\xee\xd7\xaa\xbb\xbb 2 \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
+        "\xb5\xda\xd2\xbb\xb8\xf6:\nquanrec.exe & lambrec.exe D:\\data\\a.dat D:\\out\\apv.txt 2 10\n"))
+        << step.text;
     EXPECT_EQ(step.plan.recordings[1].job.quantityFile, "D:\\out\\b bpv.txt");
+}
+
+// The notice says that one range is taken from every recording, as the
+// converters read the fields, unless it converts all their records.
+TEST(NextBatchStep, SaysTheRangeIsTakenFromEach) {
+    // "\n每个数据原文件都按同一范围转换: 转换起始行 "
+    const std::string each =
+        "\n\xc3\xbf\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xbc\xb0\xb4\xcd\xac\xd2\xbb\xb7\xb6"
+        "\xce\xa7\xd7\xaa\xbb\xbb: \xd7\xaa\xbb\xbb\xc6\xf0\xca\xbc\xd0\xd0 ";
+    const std::string count = ", \xd7\xaa\xbb\xbb\xd0\xd0\xca\xfd\xc1\xbf ";  // ", 转换行数量 "
+    struct Case {
+        std::string start, count, line;
+    };
+    const std::vector<Case> cases = {
+        {"0", "0", ""},
+        {"-5", " 0", ""},
+        {"", "x", ""},
+        {"100", "50", each + "100" + count + "50"},
+        {"0", "7", each + "0" + count + "7"},
+        {" +12abc", "-3", each + "12" + count + "-3"},
+    };
+    for (const Case& c : cases) {
+        BatchFacts facts = Facts({Recording("D:\\data\\a.dat"), Recording("D:\\data\\b.dat")});
+        facts.startLine = c.start;
+        facts.lineCount = c.count;
+        const Seen step = Next(facts);
+        ASSERT_EQ(step.kind, Kind::Start) << c.start;
+        EXPECT_TRUE(step.text.ends_with(c.line)) << c.start << "," << c.count;
+        EXPECT_EQ(step.text.find(each) == std::string::npos, c.line.empty()) << c.start << "," << c.count;
+    }
 }
 
 }  // namespace

@@ -354,6 +354,50 @@ TEST(NextGateStep, FirstRefusalOrQuestionInTheOrderOfTheChecks) {
     }
 }
 
+// The quick look names what keeps it from the data file as the checks do,
+// after "无法预览! ": a pipe or device, a file shorter than its header; a
+// recording with no whole record and any start line opens.
+TEST(QuickLookRefusal, NamesWhatTheFileIs) {
+    const std::string noLook = "\xce\xde\xb7\xa8\xd4\xa4\xc0\xc0! ";  // 无法预览!
+    const std::string notStarted = "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! ";
+    const auto asLook = [&](const std::string& refusal) { return noLook + refusal.substr(notStarted.size()); };
+    const std::string source = kJob.sourceFile;
+    JobFacts headerOnly = WellFacts();
+    headerOnly.source.size = kRecordingHeaderSize + 39;
+    struct Case {
+        const char* what;
+        std::string sourceFile;
+        SourceFacts facts;
+        std::string told;
+    };
+    const auto changed = [](auto change) {
+        SourceFacts facts = WellFacts().source;
+        change(facts);
+        return facts;
+    };
+    const std::vector<Case> cases = {
+        {"a recording", source, WellFacts().source, ""},
+        {"a header and no whole record", source, headerOnly.source, ""},
+        {"missing", source, SourceFacts{}, asLook(SourceRefusal(SourceProblem::Missing, source))},
+        {"a Unix pipe", source, changed([](SourceFacts& f) { f.open = OpenAnswer::NotOnDisk; }),
+         asLook(SourceRefusal(SourceProblem::NotOnDisk, source))},
+        {"a device by name", "D:\\d\\con.dat", SourceFacts{},
+         asLook(SourceRefusal(SourceProblem::NotOnDisk, "D:\\d\\con.dat"))},
+        {"a folder", source, changed([](SourceFacts& f) { f.found = PathFound::Folder; }),
+         asLook(SourceRefusal(SourceProblem::Folder, source))},
+        {"shorter than its header", source, changed([](SourceFacts& f) {
+             f.header = RecordingHeader("KV");
+             f.size = 2;
+         }),
+         // 无法预览! 数据原文件短于文件头, 不是实时数据文件:
+         noLook +
+             "\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb6\xcc\xd3\xda\xce\xc4\xbc\xfe\xcd\xb7, "
+             "\xb2\xbb\xca\xc7\xca\xb5\xca\xb1\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe:\n" +
+             source},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QuickLookRefusal(c.sourceFile, c.facts, IsCp936LeadByte), c.told) << c.what;
+}
+
 TEST(NextGateStep, StartsWithThePlanOfTheOneRecording) {
     ConversionJob job = kJob;
     job.startLine = "30";

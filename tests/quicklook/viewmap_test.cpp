@@ -2,6 +2,8 @@
 // that the columns show.
 #include "viewmap.hpp"
 
+#include "recordfile.hpp"
+
 #include <gtest/gtest.h>
 
 namespace quicklook {
@@ -84,6 +86,38 @@ TEST(ViewMap, ZoomKeepsTheRecordUnderThePointer) {
     EXPECT_EQ(view.Moved(-100, records).First(), 0u);
     // A recording of fewer records than the narrowest view shows them all.
     EXPECT_EQ(ViewMap::Whole(3, 500).Zoomed(10, 0.1, 3).Span(), 3u);
+}
+
+// A selection becomes the converters' range only from records the file holds
+// when the button is pressed: a recording with no whole record gives none
+// (its one-record view selects a record that is not there), and a file cut
+// since the look is told before a range past its new end is written.
+TEST(CheckSelection, OnlyRecordsTheFileStillHolds) {
+    RecordLayout looked;
+    looked.channels = 1;
+    looked.recordSize = 16;
+    const auto size = [&](std::uint64_t records) { return tessaro::kRecordingHeaderSize + records * 16; };
+    struct Case {
+        std::uint64_t recordsThen;
+        RecordRun selected;
+        std::uint64_t sizeNow;
+        SelectionFault fault;
+    };
+    const Case cases[] = {
+        {100, {10, 20}, size(100), SelectionFault::None},
+        {100, {10, 20}, size(20), SelectionFault::None},
+        {100, {10, 20}, size(20) - 1, SelectionFault::FileCut},  // a piece of record 19 is no record
+        {100, {90, 100}, size(50), SelectionFault::FileCut},
+        {100, {0, 1}, 100, SelectionFault::FileCut},  // now shorter than a header
+        {0, ViewMap::Whole(0, 500).Selection(0, 499), size(0), SelectionFault::NoRecords},
+        {0, {0, 1}, size(5), SelectionFault::NoRecords},  // grown since: F5 reads the new records first
+        {100, {7, 7}, size(100), SelectionFault::NoRecords},
+    };
+    for (const Case& c : cases) {
+        looked.records = c.recordsThen;
+        EXPECT_EQ(CheckSelection(c.selected, looked, c.sizeNow), c.fault)
+            << c.recordsThen << " records, " << c.selected.first << "-" << c.selected.end << ", size " << c.sizeNow;
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ public:
     explicit GivenAnswers(std::deque<Answer> answers) : m_answers(std::move(answers)) {}
     Answer Ask(const std::string&, Box box) override {
         boxes.push_back(box);
-        if (box == Box::Notice || m_answers.empty()) return Answer::Ok;
+        if (box == Box::Notice || box == Box::Information || m_answers.empty()) return Answer::Ok;
         const Answer answer = m_answers.front();
         m_answers.pop_front();
         return answer;

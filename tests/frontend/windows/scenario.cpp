@@ -457,6 +457,25 @@ void StopRunningJob(Session& s, const EndRequest& request, const std::string& qu
     s.ExpectFields(fields, request.what + ": every field is unchanged");
 }
 
+HWND LookButton(HWND look, const std::string& text) {
+    for (HWND child : Children(look))
+        if (WindowText(child) == text) return child;
+    return nullptr;
+}
+
+HWND LookStatus(HWND look) { return ChildOfClass(look, "Static"); }
+
+void DragAcross(HWND look, int fromX, int toX, int y) {
+    PostMessageA(look, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, y));
+    for (int step = 1; step <= 4; ++step)
+        PostMessageA(look, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(fromX + (toX - fromX) * step / 4, y));
+    PostMessageA(look, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
+}
+
+bool LookStatusHolds(HWND look, const std::string& text) {
+    return WaitUntil([&] { return WindowText(LookStatus(look)).find(text) != std::string::npos; }, kShort);
+}
+
 HWND OpenQuickLook(Session& s) {
     Click(s.Field(kQuickLookButton));
     HWND look = nullptr;

@@ -247,6 +247,13 @@ constexpr int kQuickLookButton = 1008, kLookMargin = 8;
 // Opens it with the button and waits for its window; every record is in
 // once its title no longer says it shows a sample.
 HWND OpenQuickLook(Session& s);
+// Its button with this text, its status line, and a drag with the left
+// button across its plot from one client x to another.
+HWND LookButton(HWND look, const std::string& text);
+HWND LookStatus(HWND look);
+void DragAcross(HWND look, int fromX, int toX, int y);
+// Whether the look's status line comes to hold the text.
+bool LookStatusHolds(HWND look, const std::string& text);
 std::uint64_t LookColumnStart(std::uint64_t records, int plotWidth, int x);
 
 // The scenarios by name, from the files of scenarios/ (CMake writes it).

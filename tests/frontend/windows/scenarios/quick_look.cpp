@@ -1,30 +1,12 @@
 // The quick look on a recording: a drag across part of it, "使用此范围" and
 // the range fields hold the records under the drag's columns; "全部" gives
-// 0 and 0; the dialog goes on taking input while it is open; Escape closes it.
+// 0 and 0; it opens beside the dialog; the dialog goes on taking input while
+// it is open; Escape closes it.
 #include "scenario.hpp"
 
 using namespace driver;
 
 namespace scenario {
-
-namespace {
-
-HWND ChildWithText(HWND parent, const std::string& text) {
-    for (HWND child : Children(parent))
-        if (WindowText(child) == text) return child;
-    return nullptr;
-}
-
-HWND StatusLine(HWND look) { return ChildOfClass(look, "Static"); }
-
-void Drag(HWND look, int fromX, int toX, int y) {
-    PostMessageA(look, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, y));
-    for (int step = 1; step <= 4; ++step)
-        PostMessageA(look, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(fromX + (toX - fromX) * step / 4, y));
-    PostMessageA(look, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
-}
-
-}  // namespace
 
 void quick_look() {
     const std::string source = paths.data + "\\look.dat";
@@ -40,6 +22,17 @@ void quick_look() {
     HWND look = OpenQuickLook(s);
     Expect(WindowText(look) == "look.dat - 8 通道, 20000 条记录", "titled " + Shown(WindowText(look)));
     Expect(GetWindowLongA(look, GWL_STYLE) & WS_THICKFRAME, "the quick look is resizable");
+    // Beside the dialog on its screen: the range fields it writes stay in sight.
+    RECT dialogArea{}, lookArea{}, overlap{};
+    GetWindowRect(s.Dialog(), &dialogArea);
+    GetWindowRect(look, &lookArea);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfoA(MonitorFromWindow(s.Dialog(), MONITOR_DEFAULTTONEAREST), &screen);
+    Expect(!IntersectRect(&overlap, &dialogArea, &lookArea), "the quick look leaves the dialog uncovered");
+    Expect(lookArea.left >= screen.rcWork.left && lookArea.top >= screen.rcWork.top &&
+               lookArea.right <= screen.rcWork.right && lookArea.bottom <= screen.rcWork.bottom,
+           "the quick look is within the dialog's screen");
     RECT client{};
     GetClientRect(look, &client);
     const int plotWidth = static_cast<int>(client.right) - 2 * kLookMargin;
@@ -48,18 +41,18 @@ void quick_look() {
     // Left to right and right to left select the same columns.
     const int fromX = 60, toX = 190;
     for (const auto& [a, b] : {std::pair{fromX, toX}, std::pair{toX, fromX}}) {
-        Drag(look, kLookMargin + a, kLookMargin + b, 40);
+        DragAcross(look, kLookMargin + a, kLookMargin + b, 40);
         const std::uint64_t first = LookColumnStart(records, plotWidth, fromX);
         const std::uint64_t end = LookColumnStart(records, plotWidth, toX + 1);
         const std::string count = std::to_string(end - first);
-        Expect(WaitUntil([&] { return WindowText(StatusLine(look)).find("共 " + count + " 条") != std::string::npos; },
+        Expect(WaitUntil([&] { return WindowText(LookStatus(look)).find("共 " + count + " 条") != std::string::npos; },
                          kShort),
-               "the status line counts the selection: " + Shown(WindowText(StatusLine(look))));
-        Expect(WindowText(StatusLine(look))
+               "the status line counts the selection: " + Shown(WindowText(LookStatus(look))));
+        Expect(WindowText(LookStatus(look))
                    .starts_with("记录 " + std::to_string(first) + " 至 " + std::to_string(end - 1) + ", 时间 " +
                                 std::to_string(first * 10) + " 至 "),
                "the status line names the first and last record with their Record Times");
-        Click(ChildWithText(look, kUseRange));
+        Click(LookButton(look, kUseRange));
         s.ExpectText(kStart, std::to_string(first), "the start line skips the records before the drag");
         s.ExpectText(kCount, count, "the line count is the dragged records");
         s.Enter(kStart, "1");
@@ -67,7 +60,7 @@ void quick_look() {
     }
     Shot("quick-look", Union(s.Dialog(), look));
 
-    Click(ChildWithText(look, kAll));
+    Click(LookButton(look, kAll));
     s.ExpectText(kStart, "0", "全部: start line 0");
     s.ExpectText(kCount, "0", "全部: line count 0");
 

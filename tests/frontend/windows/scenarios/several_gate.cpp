@@ -95,7 +95,7 @@ void several_gate() {
     s.CheckBox(box,
                "执行命令转换 1 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(b) + " " +
                    Quoted(bQuantity) + " 0 0",
-               "exclamation", "Tessaro", "No: the notice");
+               "information", "Tessaro", "No: the notice");
     s.Answer(box, IDOK);
     RunToTheEnd(s, "No");
     const Converted wantB = ConvertDirectly(b, "0 0");

@@ -15,6 +15,14 @@ namespace {
 
 bool ReadOnly(HWND field) { return (GetWindowLongA(field, GWL_STYLE) & ES_READONLY) != 0; }
 
+// A list longer than the field shows its first path, not its end.
+void ExpectShowsStart(Session& s, const std::string& what) {
+    const LRESULT at = SendMessageA(s.Field(kSource), EM_POSFROMCHAR, 0, 0);
+    const int x = static_cast<short>(LOWORD(at));
+    Expect(at != -1 && x >= 0 && x < 8,
+           what + ": 1001 shows the start of its list (its first character at x " + std::to_string(x) + ")");
+}
+
 // The output fields as the naming rule for several recordings in folder.
 void ExpectNamingRule(Session& s, const std::string& folder, const std::string& what) {
     s.ExpectText(kQuantity, folder + "\\*pv.txt", what + ": the quantity files' rule");
@@ -52,6 +60,7 @@ void several_sources() {
         Expect(WaitUntil([&] { return !IsIconic(s.Dialog()); }, kShort),
                "several handed files open the dialog restored");
         s.ExpectText(kSource, list, "the command line's files are the list");
+        ExpectShowsStart(s, "the command line");
         const LRESULT defaultId = SendMessageA(s.Dialog(), DM_GETDEFID, 0, 0);
         Expect(HIWORD(defaultId) == DC_HASDEFID && LOWORD(defaultId) == IDOK, "OK is the default button");
         s.ExpectText(kFolder, day, "the output folder is the first recording's");
@@ -74,6 +83,7 @@ void several_sources() {
     s.Restore();
     Drop(s, "drop-three", {run2, run3, run1});
     s.ExpectText(kSource, list, "the dropped files are the list");
+    ExpectShowsStart(s, "the drop");
     ExpectNamingRule(s, day, "the drop");
 
     s.Enter(kSource, paths.data + "\\run1.dat");
@@ -83,6 +93,7 @@ void several_sources() {
 
     PickInOpenDialog(s, day, "\"run3.dat\" \"run2.dat\" \"run1.dat\"");
     s.ExpectText(kSource, list, "the files picked together are the list");
+    ExpectShowsStart(s, "the Open File dialog");
     ExpectNamingRule(s, day, "the Open File dialog");
 
     s.Enter(kFolder, paths.out);
