@@ -43,11 +43,11 @@ void DialogQuickLook::Open() {
     m_name = slash == std::string::npos ? source : source.substr(slash + 1);
     m_source = source;
     switch (m_window.Open(m_dialog.m_hWnd, source, FieldsRange())) {
-    case platform::QuickLookWnd::Opened::Yes:
+    case QuickLookWnd::Opened::Yes:
         return;
-    case platform::QuickLookWnd::Opened::CannotOpen:
+    case QuickLookWnd::Opened::CannotOpen:
         return refuse(texts::kLookCannotOpen, {{"file", source}});
-    case platform::QuickLookWnd::Opened::NotRecording:
+    case QuickLookWnd::Opened::NotRecording:
         return refuse(texts::kLookNotRecording, {{"file", source}});
     }
 }

@@ -13,7 +13,7 @@
 
 namespace tessaro {
 
-class DialogQuickLook : public platform::QuickLookOwner {
+class DialogQuickLook : public QuickLookOwner {
 public:
     // While the job opens, its fields stay as it started.
     DialogQuickLook(platform::CWnd& dialog, const JobControl& job) : m_dialog(dialog), m_job(job), m_window(*this) {}
@@ -46,7 +46,7 @@ private:
 
     platform::CWnd& m_dialog;
     const JobControl& m_job;
-    platform::QuickLookWnd m_window;
+    QuickLookWnd m_window;
     std::string m_name;    // the file's name, for the title
     std::string m_source;  // the recording it was opened on, a full path
     PickedRange m_picked;

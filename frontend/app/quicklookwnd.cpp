@@ -11,7 +11,7 @@
 #include "winapp.hpp"
 #include "winfile.hpp"
 
-namespace platform {
+namespace tessaro {
 
 namespace {
 
@@ -91,14 +91,14 @@ QuickLookWnd::~QuickLookWnd() {
 }
 
 QuickLookWnd::Opened QuickLookWnd::Open(HWND ownerWindow, const std::string& path, tessaro::LineRange shaded) {
-    m_path = FilePath(path);
+    m_path = platform::FilePath(path);
     m_shaded = shaded;
     if (const Opened loaded = Load(); loaded != Opened::Yes || m_hWnd) {
         if (m_hWnd) ::ShowWindow(m_hWnd, SW_RESTORE);
         if (m_hWnd) ::SetForegroundWindow(m_hWnd);
         return loaded;
     }
-    CWinApp* app = AfxGetApp();
+    platform::CWinApp* app = platform::AfxGetApp();
     const HINSTANCE instance = app ? app->InstanceHandle() : ::GetModuleHandleA(nullptr);
     RegisterOnce(instance);
     m_font = reinterpret_cast<HFONT>(::SendMessageA(ownerWindow, WM_GETFONT, 0, 0));
@@ -168,7 +168,7 @@ QuickLookWnd::Opened QuickLookWnd::Load() {
     m_firstLane = 0;
     Layout();
     m_cancel = false;
-    const FilePath path = *m_path;
+    const platform::FilePath path = *m_path;
     const HWND window = m_hWnd;
     m_scan = std::thread([this, path, layout, view, window] {
         const quicklook::ReaderOpener open = [path] { return quicklook::OpenWinFile(path); };
@@ -540,4 +540,4 @@ LRESULT QuickLookWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }
 
-}  // namespace platform
+}  // namespace tessaro

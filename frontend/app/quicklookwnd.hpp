@@ -18,7 +18,7 @@
 #include "files.hpp"
 #include "jobrules.hpp"
 
-namespace platform {
+namespace tessaro {
 
 // What the window asks of its owner. Texts are in the ANSI code page.
 class QuickLookOwner {
@@ -84,7 +84,7 @@ private:
     HWND m_useRange = nullptr, m_all = nullptr, m_status = nullptr;
     HFONT m_font = nullptr;
 
-    std::optional<FilePath> m_path;
+    std::optional<platform::FilePath> m_path;
     tessaro::LineRange m_shaded;
     quicklook::RecordLayout m_layout;
     std::vector<tessaro::RecordingChannel> m_channels;
@@ -106,4 +106,4 @@ private:
     std::optional<quicklook::RecordRun> m_selected;
 };
 
-}  // namespace platform
+}  // namespace tessaro
