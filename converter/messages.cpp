@@ -37,6 +37,9 @@ int Messages::CannotWrite(TextFileOpen why) const {
     case TextFileOpen::InUse:
         std::fprintf(out_, "Can not open '%s' to write data: it is in use by another program.\n", textPath_);
         break;
+    case TextFileOpen::HoldsRecording:
+        std::fprintf(out_, "Can not open '%s' to write data: it holds a realtime data file.\n", textPath_);
+        break;
     case TextFileOpen::Opened:
     case TextFileOpen::CannotOpen:
         std::fprintf(out_, "Can not open '%s' to write data.\n", textPath_);

@@ -97,6 +97,19 @@ bool Empty(int fd) {
     return (fstat(fd, &st) == 0 && st.st_size == 0) || ftruncate(fd, 0) == 0;
 }
 
+// Whether the open file starts as a data file. It is open for writing only,
+// so its start is read through another descriptor of the same open file
+// where the system gives one, else through its path.
+bool HoldsRecording(int fd, const char* path) {
+    int reader = open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (reader < 0) reader = open(path, O_RDONLY | O_CLOEXEC);
+    if (reader < 0) return false;
+    unsigned char start[systemfile::kRecordingStart];
+    const ssize_t got = pread(reader, start, sizeof start, 0);
+    close(reader);
+    return got > 0 && StartsAsAcceptedHeader(start, static_cast<std::size_t>(got));
+}
+
 }  // namespace
 
 DataFileReader::~DataFileReader() {
@@ -139,6 +152,8 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsTheDataFile;
     else if (SameFile(own, fileno(standardOutput), true))  // a pipe or terminal may well be both
         result = TextFileOpen::IsStandardOutput;
+    else if (S_ISREG(st.st_mode) && HoldsRecording(fd, path))  // before the lock, which a close would drop
+        result = TextFileOpen::HoldsRecording;
     else if (S_ISREG(st.st_mode) && !LockForWriting(fd))
         result = TextFileOpen::InUse;
     else if (S_ISREG(st.st_mode) && !Empty(fd))
@@ -171,6 +186,26 @@ bool CutToWritten(std::FILE* text) {
     const int fd = fileno(text);
     const off_t at = lseek(fd, 0, SEEK_CUR);
     return at >= 0 && ftruncate(fd, at) == 0;
+}
+
+WholeFile ReadWholeFile(const char* path, std::string& bytes) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? WholeFile::Missing : WholeFile::CannotRead;
+    struct stat st;
+    WholeFile result = WholeFile::Read;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) result = WholeFile::CannotRead;
+    bytes.clear();
+    char buf[65536];
+    while (result == WholeFile::Read) {
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) result = WholeFile::CannotRead;
+        if (got <= 0) break;
+        bytes.append(buf, static_cast<std::size_t>(got));
+        if (bytes.size() > systemfile::kMaxWholeFile) result = WholeFile::TooLarge;
+    }
+    close(fd);
+    return result;
 }
 
 void OpenMissingStandardStreams() {

@@ -114,6 +114,16 @@ bool Empty(HANDLE h) {
     return (GetFileSizeEx(h, &size) && size.QuadPart == 0) || SetEndOfFile(h);
 }
 
+// Whether the file starts as a data file; the file pointer stays at 0.
+bool HoldsRecording(HANDLE h) {
+    unsigned char start[systemfile::kRecordingStart];
+    DWORD got = 0;
+    const LARGE_INTEGER zero{};
+    const bool read = ReadFile(h, start, sizeof start, &got, nullptr) != 0;
+    SetFilePointerEx(h, zero, nullptr, FILE_BEGIN);
+    return read && StartsAsAcceptedHeader(start, got);
+}
+
 HANDLE StreamHandle(std::FILE* stream) {
     const int fd = _fileno(stream);
     return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -160,8 +170,13 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
     if (wide.empty()) return TextFileOpen::CannotOpen;
     // Readers are welcome; a second writer is refused by the share mode, and
     // a converter of the native build by the lock below.
-    const HANDLE h =
-        CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Read access too, to look at its start; where it is not given, the file
+    // is written without that look.
+    HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? TextFileOpen::InUse : TextFileOpen::CannotOpen;
     TextFileOpen result = TextFileOpen::Opened;
@@ -171,6 +186,8 @@ TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FIL
         result = TextFileOpen::IsStandardOutput;
     else if (IsDisk(h) && !LockForWriting(h))
         result = TextFileOpen::InUse;
+    else if (IsDisk(h) && HoldsRecording(h))
+        result = TextFileOpen::HoldsRecording;
     else if (IsDisk(h) && !Empty(h))
         result = TextFileOpen::CannotOpen;
     if (result != TextFileOpen::Opened) {
@@ -226,6 +243,31 @@ bool CutToWritten(std::FILE* text) {
     FILE_END_OF_FILE_INFO info;
     info.EndOfFile = at;
     return SetFileInformationByHandle(h, FileEndOfFileInfo, &info, sizeof info) != 0;
+}
+
+WholeFile ReadWholeFile(const char* path, std::string& bytes) {
+    const std::wstring wide = WidePath(path);
+    if (wide.empty()) return WholeFile::Missing;
+    const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? WholeFile::Missing
+                                                                              : WholeFile::CannotRead;
+    }
+    bytes.clear();
+    WholeFile result = WholeFile::Read;
+    char buf[65536];
+    for (DWORD got = 0;; bytes.append(buf, got)) {
+        if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) result = WholeFile::CannotRead;
+        if (result != WholeFile::Read || got == 0) break;
+        if (bytes.size() + got > systemfile::kMaxWholeFile) {
+            result = WholeFile::TooLarge;
+            break;
+        }
+    }
+    CloseHandle(h);
+    return result;
 }
 
 // The C runtime takes descriptors 0 to 2 as open devices even where the

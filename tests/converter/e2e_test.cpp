@@ -280,6 +280,43 @@ TEST_F(Converter, TextFileThatIsTheDataFileIsRefused) {
     }
 }
 
+// A text file that starts as a data file this converter reads (another
+// recording at the text file's name) is never emptied; anything else is.
+TEST_F(Converter, TextFileThatHoldsARecordingIsLeftAlone) {
+    struct Case {
+        std::string name;
+        std::string start;  // the text file's bytes
+        bool refused;
+    };
+    const std::string header = sample::EncodeHeader(ExampleHeader());
+    sample::HeaderFields otherVersion = ExampleHeader();
+    otherVersion.versionMinor = 3;
+    sample::HeaderFields otherMagic = ExampleHeader();
+    otherMagic.magic = "KXEL";
+    const std::vector<Case> cases = {
+        {"whole recording", header + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}), true},
+        {"magic and version alone", header.substr(0, 37), true},
+        {"magic of two characters", "KV" + header.substr(2), true},
+        {"one byte short of the version", header.substr(0, 36), false},
+        {"another version", sample::EncodeHeader(otherVersion), false},
+        {"another magic", sample::EncodeHeader(otherMagic), false},
+        {"text", "old text", false},
+    };
+    WriteFile(Path("run.dat"), TenRecords());
+    for (const Case& c : cases) {
+        WriteFile(Path("out.txt"), c.start);
+        const Result r = Run({"run.dat", "out.txt"});
+        if (c.refused) {
+            EXPECT_EQ(r.status, 3) << c.name;
+            EXPECT_EQ(r.out, "Can not open 'out.txt' to write data: it holds a realtime data file.\n") << c.name;
+            EXPECT_EQ(ReadFile(Path("out.txt")), c.start) << c.name;
+        } else {
+            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_EQ(RecordLines(ReadFile(Path("out.txt"))).size(), 10u) << c.name;
+        }
+    }
+}
+
 // Standard output's own file as the text file: refused before anything is
 // emptied, so that the summary cannot overwrite the text. A pipe there is a
 // text file like any other.
