@@ -65,11 +65,14 @@ TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
     EXPECT_EQ(r.err, "");
     const std::string type = IsQuantity() ? "Physical quantity" : "Wavelength";
     const std::string values = IsQuantity() ? "250\t1\t5\t6" : "250\t1\t812\t-47";
+    const std::string sensors =
+        IsQuantity() ? "## Sensors:   none (no sensor table used: the first value of each pair)\r\n" : "";
     EXPECT_EQ(ReadFile(Path("run.txt")),
               "## Demo run 7\r\n## Type   :   " + type +
                   "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
                   "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
-                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
+                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n" + sensors +
+                  "# Column01= Record Time\r\n# Column02= Counter\r\n"
                   "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" +
                   values + "\r\n");
 }
