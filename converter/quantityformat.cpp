@@ -13,6 +13,13 @@ using quantity::kRoundoff;
 // A product of four roundings (k, its reciprocal, the scale, d) stays
 // within 0.49 of a unit below this size.
 constexpr double kFastLimit = 0.49 / (4.1 * 1.01 * kRoundoff);
+// A log from 1 + r with r rounded twice (the reciprocal of lambda0, the
+// product) is off by at most 2.01 kRoundoff |r| / (1 + r), which is below
+// 2.9 kRoundoff |ln(1 + r)| for r in [sqrt(1/2) - 1, sqrt(2) - 1); with the
+// log's own error and four roundings of the scale, within 0.49 of a unit
+// below this size.
+constexpr double kFastLogLimit = 0.49 / ((2.9 + quantity::kLogErrorUlps + 4.1) * 1.01 * kRoundoff);
+constexpr double kSmallLow = 0.70710678118654752440 - 1, kSmallHigh = 1.41421356237309504880 - 1;
 
 constexpr double kPowersOfTen[10] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
@@ -46,11 +53,10 @@ QuantityFormat::QuantityFormat(const SensorTable& table, const TablePlan& plan) 
 
 void QuantityFormat::Choose(Column& c) {
     c.kind = Column::kGeneral;
-    if (c.formula.model == SensorModel::kLinear && c.formula.lambda0Known && c.formula.lambda0Exact &&
-        c.compensator < 0 && !c.compensatorMissing) {
-        c.kind = Column::kFast;
-        c.fastScale = c.formula.reciprocalK * kPowersOfTen[c.decimals];
-    }
+    if (!c.formula.lambda0Known || !c.formula.lambda0Exact || c.compensator >= 0 || c.compensatorMissing) return;
+    c.fastScale = c.formula.reciprocalK * kPowersOfTen[c.decimals];
+    if (c.formula.model == SensorModel::kLinear) c.kind = Column::kFast;
+    if (c.formula.model == SensorModel::kLog) c.kind = Column::kFastLog;
 }
 
 void QuantityFormat::StopLearning() {
@@ -100,6 +106,21 @@ char* QuantityFormat::WriteLine(char* p, const unsigned char* record) const {
             if (!(x <= kFastLimit && x >= -kFastLimit)) break;
             const double shifter = x < 0 ? -4503599627370496.0 : 4503599627370496.0;
             p = quantity::WriteFixed(p, static_cast<std::int64_t>((x + shifter) - shifter), c.decimals);
+            break;
+        }
+        case Column::kFastLog: {
+            // Near lambda0 from d alone; the rest as any other row.
+            if (wavelength == 0) break;
+            const double r = (static_cast<double>(wavelength) - c.formula.lambda0) * c.formula.reciprocalLambda0;
+            if (r >= kSmallLow && r < kSmallHigh) {
+                const double x = quantity::Log1p(r) * c.fastScale;
+                if (!(x <= kFastLogLimit && x >= -kFastLogLimit)) break;
+                const double shifter = x < 0 ? -4503599627370496.0 : 4503599627370496.0;
+                p = quantity::WriteFixed(p, static_cast<std::int64_t>((x + shifter) - shifter), c.decimals);
+                break;
+            }
+            if (quantity::ToDigits(c.formula.At(wavelength), c.decimals, digits))
+                p = quantity::WriteFixed(p, digits, c.decimals);
             break;
         }
         case Column::kGeneral: {

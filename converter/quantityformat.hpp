@@ -38,14 +38,16 @@ public:
 
 private:
     struct Column {
-        enum Kind { kPairValue, kFast, kGeneral } kind = kPairValue;
+        // kFast, kFastLog: linear or log without compensation, lambda0 an
+        // integer; kGeneral: any row.
+        enum Kind { kPairValue, kFast, kFastLog, kGeneral } kind = kPairValue;
         int decimals = 3;
         quantity::Formula formula;
         bool learns = false;  // a `first` row whose value is not found yet
         int compensator = -1;
         bool compensatorMissing = false;
         double factor = 0;
-        double fastScale = 0;  // linear without compensation: 10^decimals / k
+        double fastScale = 0;  // kFast, kFastLog: 10^decimals / k
     };
     void Choose(Column& column);
     void Learn(const unsigned char* records, std::size_t count);
