@@ -1,9 +1,10 @@
 // End-to-end cases of quanrec's sensor tables: the table beside a recording
 // or named, what the text file holds, the refusals, the table to start from
-// and the check of many recordings. lambrec reads no table: its cases skip.
+// and the check of many recordings; run for quanrec alone.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,11 +23,6 @@ using namespace convtest;
 class Sensors : public ConverterTest {
 protected:
     Sensors() : ConverterTest("quanrec-sensors") {}
-    void SetUp() override {
-        ConverterTest::SetUp();
-        if (!IsQuantity()) GTEST_SKIP() << "lambrec reads no sensor table";
-    }
-
     // The native build's text of the same conversion, when a Windows build
     // is under test.
     void ExpectSameAsNative(const std::vector<std::string>& args, const std::string& text) {
@@ -113,9 +109,11 @@ TEST_F(Sensors, WhichTableIsUsed) {
         {{"d/run.sensors.csv", "sensors.csv"}, {"--sensors", "sensors.csv", "d/run.dat", "out.txt"}, "sensors.csv"},
         {{"sensors.csv"}, {"d/run.dat", "out.txt"}, "none (no sensor table used: the first value of each pair)"},
     };
+    std::vector<Case> all = cases;
+    if (UnderWine()) all.push_back({{"d/sensors.csv"}, {"d\\run.dat", "out.txt"}, "d\\sensors.csv"});
     fs::create_directory(Path("d"));
     WriteFile(Path("d/run.dat"), Fibre({{{1, 1550012}, {2, 1540000}, {3, 0}}}));
-    for (const Case& c : cases) {
+    for (const Case& c : all) {
         for (const char* t : {"d/sensors.csv", "d/run.sensors.csv", "sensors.csv"}) fs::remove(Path(t));
         for (const std::string& t : c.tables) WriteFile(Path(t), kFibreTable);
         const Result r = Run(c.args);
@@ -169,6 +167,30 @@ TEST_F(Sensors, TablesThatCannotBeUsedAreRefused) {
     EXPECT_EQ(r.status, 9);
     EXPECT_EQ(r.out, "Sensor table error in 'missing.csv': it does not exist.\n");
     EXPECT_FALSE(fs::exists(Path("new.txt")));
+}
+
+// From a pipe the `first` rows' values are found as the records arrive,
+// the records passed over before the range among them.
+TEST_F(Sensors, RecordingFromAPipeFindsTheFirstValuesAsItGoes) {
+    const std::string recording = Fibre({{{1, 0}, {2, 1540000}, {3, 0}},
+                                         {{4, 1550120}, {5, 1540010}, {6, 7}},
+                                         {{7, 1550240}, {8, 1540210}, {9, 8}}});
+    WriteFile(Path("run.dat"), recording);
+    WriteFile(Path("sensors.csv"), "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,first,1\nT1,t,C,linear,first,1\n");
+    ASSERT_EQ(Run({"run.dat", "disk.txt", "1"}).status, 0);
+    const int pipe = MakeFifo(Path("live.dat"));
+    ASSERT_GE(pipe, 0);
+    ConverterProcess converter = Start({"live.dat", "pipe.txt", "1"});
+    ASSERT_EQ(write(pipe, recording.data(), recording.size()), static_cast<ssize_t>(recording.size()));
+    // The text file is made once the header has come: the pipe is open at
+    // both ends by then, and its end is the recording's.
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(Path("pipe.txt")); }, 20));
+    close(pipe);
+    const Result r = converter.Wait();
+    EXPECT_EQ(r.status, 0) << r.out;
+    const std::vector<std::string> lines = RecordLines(ReadFile(Path("pipe.txt")));
+    EXPECT_EQ(lines, RecordLines(ReadFile(Path("disk.txt"))));
+    EXPECT_EQ(lines, (std::vector<std::string>{"10\t1\t0.000\t10.000\t6", "20\t2\t120.000\t210.000\t9"}));
 }
 
 TEST_F(Sensors, TemplateIsATableForTheRecording) {
