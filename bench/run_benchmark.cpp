@@ -4,10 +4,9 @@
 // same two, the straightforward
 // converter against lambrec, and the Windows build under Wine against the
 // native one; then, for 16 channels, quanrec with a sensor table of a linear
-// row for every channel and one of log rows against lambrec. Every repetition runs each command once, in an order that turns
-// by one place from repetition to repetition, so that the two sides of every
-// ratio ran close together; the figures are medians over the repetitions of
-// the times and of the per-repetition ratios. It prints figures and targets
+// row for every channel and one of log rows against lambrec. Every repetition runs each command once, in an order that
+// turns by one place from repetition to repetition, so that the two sides of every ratio ran close together; the
+// figures are medians over the repetitions of the times and of the per-repetition ratios. It prints figures and targets
 // and fails only when an output differs, never on timing.
 #include <sched.h>
 #include <sys/resource.h>
@@ -259,7 +258,6 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     return naiveSame && wineSame;
 }
 
-
 // Runs each step once per repetition in turning order, after one untimed
 // round; false when a step fails.
 bool RunSteps(std::vector<Step>& steps, const fs::path& work, int repetitions) {
@@ -308,8 +306,10 @@ bool QuantityCase(const Programs& programs, const fs::path& work, int repetition
     log.close();
     std::vector<Step> steps;
     steps.push_back({"lambrec", {programs.lambrec, "recording.dat", "recording.txt"}, {}, {}});
-    steps.push_back({"quanrec, linear rows", {programs.quanrec, "--sensors", "linear.csv", "recording.dat", "linear.txt"}, {}, {}});
-    steps.push_back({"quanrec, log rows", {programs.quanrec, "--sensors", "log.csv", "recording.dat", "log.txt"}, {}, {}});
+    steps.push_back(
+        {"quanrec, linear rows", {programs.quanrec, "--sensors", "linear.csv", "recording.dat", "linear.txt"}, {}, {}});
+    steps.push_back(
+        {"quanrec, log rows", {programs.quanrec, "--sensors", "log.csv", "recording.dat", "log.txt"}, {}, {}});
     const std::string windowsQuanrec =
         programs.Wine() ? (fs::path(programs.windowsLambrec).parent_path() / "quanrec.exe").string() : "";
     if (programs.Wine()) {
@@ -330,7 +330,8 @@ bool QuantityCase(const Programs& programs, const fs::path& work, int repetition
     }
     const double linearOver = RatioMedian(steps[1], steps[0]), logOver = RatioMedian(steps[2], steps[0]);
     const double peakMiB = static_cast<double>(std::max(steps[1].PeakKiB(), steps[2].PeakKiB())) / 1024;
-    std::printf("  quanrec linear / lambrec:       %5.2f  (target <= 1.3: %s)\n", linearOver, Verdict(linearOver <= 1.3));
+    std::printf("  quanrec linear / lambrec:       %5.2f  (target <= 1.3: %s)\n", linearOver,
+                Verdict(linearOver <= 1.3));
     std::printf("  quanrec log / lambrec:          %5.2f  (target <= 2.0: %s)\n", logOver, Verdict(logOver <= 2.0));
     std::printf("  quanrec peak resident memory:   %5.2f MiB (target <= 16: %s)\n", peakMiB, Verdict(peakMiB <= 16));
     bool same = true;
@@ -398,7 +399,8 @@ int main(int argc, char** argv) {
         ok = BenchCase(programs, work / ("c" + std::to_string(channels)), channels, records, repetitions) && ok;
     }
     const char* quantityText = std::getenv("BENCH_QUANTITY");
-    if (!quantityText || std::string(quantityText) != "0") ok = QuantityCase(programs, work / "quantity", repetitions) && ok;
+    if (!quantityText || std::string(quantityText) != "0")
+        ok = QuantityCase(programs, work / "quantity", repetitions) && ok;
     if (programs.Wine()) Run({programs.winePrefixScript, "cleanup", programs.winePrefix.string()}, ".");
     fs::remove_all(work);
     return ok ? 0 : 1;

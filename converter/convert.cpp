@@ -139,7 +139,6 @@ void LearnFirstValues(PositionalSource& data, QuantityFormat& format) {
 
 // A sensor table in use and how it applies to the recording.
 struct TableInUse {
-    const FoundTable* found = nullptr;
     TablePlan plan;
     std::optional<QuantityFormat> format;
     HeaderNotes notes;
@@ -149,7 +148,6 @@ struct TableInUse {
 // where it cannot be used with it.
 int UseTable(const FoundTable& found, const HeaderBytes& header, DataFileReader& data, const Messages& messages,
              TableInUse& use) {
-    use.found = &found;
     if (!header.Accepted()) return kSuccess;  // the header's own outcome follows
     TableFault fault;
     if (!PlanForRecording(found.table, DataFileHeader(header.bytes), use.plan, fault))
@@ -185,7 +183,8 @@ int Convert(const char* dataPath, const char* textPath, const char* namedTable, 
     const bool streaming = !files.textRegular || !data.IsRegular();
     const HeaderNotes noTable = NoSensorTableNotes();
     const HeaderNotes* notes = table.format ? &table.notes : program.readsSensorTables ? &noTable : nullptr;
-    const HeaderFound header = ConvertHeader(early ? *early : HeaderBytes(data), program, notes, streaming, messages, sink);
+    const HeaderFound header =
+        ConvertHeader(early ? *early : HeaderBytes(data), program, notes, streaming, messages, sink);
     if (header.status != kSuccess) return header.status;
     const bool hasRecords = header.channels && *header.channels >= 0;
 
@@ -218,7 +217,8 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
     const char* namedTable = nullptr;
     if (program.readsSensorTables && argc >= 2) {
         const std::string_view option = argv[1];
-        if (option == "--sensor-template") return argc == 3 ? PrintSensorTemplate(argv[2], standardOutput) : ShowUsage(standardOutput);
+        if (option == "--sensor-template")
+            return argc == 3 ? PrintSensorTemplate(argv[2], standardOutput) : ShowUsage(standardOutput);
         if (option == "--check-sensors")
             return argc == 4 ? CheckSensorTables(argv[2], argv[3], standardOutput) : ShowUsage(standardOutput);
         if (option == "--sensors" && argc >= 3) {

@@ -70,7 +70,6 @@ char* WriteFixed(char* p, std::int64_t digits, int decimals);
 // The longest text WriteFixed writes.
 inline constexpr int kLongestFixed = 18;
 
-
 // ---- The definitions, inline so that a record's channels are computed side
 // by side.
 
@@ -91,7 +90,7 @@ inline constexpr double kPowersOfTen[10] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7,
 
 // 1 / (2n + 3) for n = 0..11, rounded once by the compiler.
 inline constexpr double kAtanhTerms[12] = {1.0 / 3,  1.0 / 5,  1.0 / 7,  1.0 / 9,  1.0 / 11, 1.0 / 13,
-                                    1.0 / 15, 1.0 / 17, 1.0 / 19, 1.0 / 21, 1.0 / 23, 1.0 / 25};
+                                           1.0 / 15, 1.0 / 17, 1.0 / 19, 1.0 / 21, 1.0 / 23, 1.0 / 25};
 
 // ln(1 + f) for f = m - 1, m in [sqrt(1/2), sqrt(2)). With s = f / (2 + f)
 // and z = s^2, ln(1 + f) = 2 atanh(s) = 2s + 2s z P(z), P(z) = 1/3 + z/5 +

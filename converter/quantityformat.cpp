@@ -25,9 +25,12 @@ constexpr double kPowersOfTen[10] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
 
 const char* ModelName(SensorModel model) {
     switch (model) {
-    case SensorModel::kLinear: return "linear";
-    case SensorModel::kPoly: return "poly";
-    case SensorModel::kLog: return "log";
+    case SensorModel::kLinear:
+        return "linear";
+    case SensorModel::kPoly:
+        return "poly";
+    case SensorModel::kLog:
+        return "log";
     }
     return "";
 }
@@ -149,8 +152,7 @@ char* QuantityFormat::WriteLines(char* p, std::size_t, const unsigned char* reco
     return p;
 }
 
-HeaderNotes QuantityFormat::Notes(const std::string& tablePath, const SensorTable& table,
-                                  const TablePlan& plan) const {
+HeaderNotes QuantityFormat::Notes(const std::string& tablePath, const SensorTable& table, const TablePlan& plan) const {
     HeaderNotes notes;
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(table.crc));
@@ -192,6 +194,8 @@ HeaderNotes QuantityFormat::Notes(const std::string& tablePath, const SensorTabl
     return notes;
 }
 
-HeaderNotes NoSensorTableNotes() { return {"## Sensors:   none (no sensor table used: the first value of each pair)\n", {}}; }
+HeaderNotes NoSensorTableNotes() {
+    return {"## Sensors:   none (no sensor table used: the first value of each pair)\n", {}};
+}
 
 }  // namespace lambrec

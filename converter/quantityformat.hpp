@@ -20,9 +20,7 @@ public:
     QuantityFormat(const SensorTable& table, const TablePlan& plan);
 
     int Channels() const override { return static_cast<int>(columns_.size()); }
-    std::size_t LineLength() const override {
-        return 11 + 12 + (quantity::kLongestFixed + 1) * columns_.size() + 2;
-    }
+    std::size_t LineLength() const override { return 11 + 12 + (quantity::kLongestFixed + 1) * columns_.size() + 2; }
     // Learns the values of `first` rows from the records it writes, when it
     // still is learning; else safe from several threads.
     char* WriteLines(char* p, std::size_t room, const unsigned char* records, std::size_t count) override;

@@ -44,8 +44,7 @@ struct Slot {
 
 class Pipeline {
 public:
-    Pipeline(PositionalSource& data, std::uint64_t recordsOffset, RecordFormat& format, RecordRange range,
-             int workers)
+    Pipeline(PositionalSource& data, std::uint64_t recordsOffset, RecordFormat& format, RecordRange range, int workers)
         : data_(data),
           recordsOffset_(recordsOffset),
           format_(format),

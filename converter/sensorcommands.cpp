@@ -34,8 +34,7 @@ bool PlainName(std::string_view sn) {
     if (sn.empty() || sn.front() == '#' || sn.front() == ' ' || sn.back() == ' ' || sn.front() == '\t' ||
         sn.back() == '\t')
         return false;
-    if (sn.size() > 3 && (sn[0] == 'I' || sn[0] == 'i') && (sn[1] == 'D' || sn[1] == 'd') && sn[2] == ':')
-        return false;
+    if (sn.size() > 3 && (sn[0] == 'I' || sn[0] == 'i') && (sn[1] == 'D' || sn[1] == 'd') && sn[2] == ':') return false;
     return sn.find_first_of(",\"\r\n") == std::string_view::npos;
 }
 

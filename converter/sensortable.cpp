@@ -9,9 +9,8 @@ namespace lambrec {
 namespace {
 
 enum Column { kChannel, kQuantity, kUnit, kModel, kLambda0, kK, kC0, kC1, kC2, kC3, kCompensate, kFactor, kDecimals };
-constexpr std::array<std::string_view, 13> kColumnNames = {"channel", "quantity", "unit", "model", "lambda0",
-                                                           "k",       "c0",       "c1",   "c2",    "c3",
-                                                           "compensate", "factor", "decimals"};
+constexpr std::array<std::string_view, 13> kColumnNames = {
+    "channel", "quantity", "unit", "model", "lambda0", "k", "c0", "c1", "c2", "c3", "compensate", "factor", "decimals"};
 constexpr int kAlwaysNeeded = 5;  // channel to lambda0
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -154,8 +153,7 @@ private:
     TableFault& fault_;
 };
 
-bool ReadRow(const std::array<int, 13>& at, const std::vector<std::string>& fields, SensorRow& row,
-             TableFault& fault) {
+bool ReadRow(const std::array<int, 13>& at, const std::vector<std::string>& fields, SensorRow& row, TableFault& fault) {
     RowReader r(at, fields, fault);
     for (int c = 0; c < kAlwaysNeeded; ++c)
         if (!r.Needed(static_cast<Column>(c))) return false;
@@ -204,7 +202,8 @@ bool ReadRow(const std::array<int, 13>& at, const std::vector<std::string>& fiel
     }
     if (r.Has(kDecimals)) {
         const std::string& text = r.Field(kDecimals);
-        if (text.size() != 1 || text[0] < '0' || text[0] > '9') return r.Fail(Quoted("decimals", text) + " is not 0 to 9");
+        if (text.size() != 1 || text[0] < '0' || text[0] > '9')
+            return r.Fail(Quoted("decimals", text) + " is not 0 to 9");
         row.decimals = text[0] - '0';
     }
     return true;
@@ -285,8 +284,8 @@ bool ParseSensorTable(std::string_view bytes, SensorTable& table, TableFault& fa
         if (!ReadRow(at, fields, row, fault)) return false;
         for (const SensorRow& earlier : table.rows) {
             if (earlier.channel == row.channel) {
-                fault.text = Quoted("channel", row.channel.text) + " is in line " + std::to_string(earlier.line) +
-                             " too";
+                fault.text =
+                    Quoted("channel", row.channel.text) + " is in line " + std::to_string(earlier.line) + " too";
                 return false;
             }
         }
@@ -314,8 +313,8 @@ bool PlanForRecording(const SensorTable& table, const DataFileHeader& header, Ta
             ColumnPlan& column = plan.columns[c];
             if (column.row >= 0) {
                 const SensorRow& earlier = table.rows[column.row];
-                fault = {table.rows[r].line, Quoted("channel", table.rows[r].channel.text) + " is the channel of line " +
-                                                 std::to_string(earlier.line) + " too"};
+                fault = {table.rows[r].line, Quoted("channel", table.rows[r].channel.text) +
+                                                 " is the channel of line " + std::to_string(earlier.line) + " too"};
                 return false;
             }
             column.row = r;
@@ -338,8 +337,9 @@ bool PlanForRecording(const SensorTable& table, const DataFileHeader& header, Ta
                 if (row.compensate->Names(header.Channel(c))) other = plan.columns[c].row;
         }
         if (other < 0 || other == r) {
-            fault = {row.line, other == r ? "compensate names the row's own channel"
-                                          : Quoted("compensate", row.compensate->text) + " names a channel without a row"};
+            fault = {row.line, other == r
+                                   ? "compensate names the row's own channel"
+                                   : Quoted("compensate", row.compensate->text) + " names a channel without a row"};
             return false;
         }
         for (ColumnPlan& column : plan.columns) {

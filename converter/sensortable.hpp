@@ -62,7 +62,7 @@ bool ParseSensorTable(std::string_view bytes, SensorTable& table, TableFault& fa
 
 // How one channel column of a recording is written.
 struct ColumnPlan {
-    int row = -1;         // the table row that applies to it, -1: none
+    int row = -1;          // the table row that applies to it, -1: none
     int compensator = -1;  // the column whose value it subtracts, -1: none
     // Its row compensates with a row that applies to no channel of this
     // recording: its values cannot be computed.

@@ -189,11 +189,13 @@ bool CutToWritten(std::FILE* text) {
 }
 
 WholeFile ReadWholeFile(const char* path, std::string& bytes) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // Without waiting for a writer where the path is a FIFO: only a file on
+    // disk is read.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? WholeFile::Missing : WholeFile::CannotRead;
     struct stat st;
     WholeFile result = WholeFile::Read;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) result = WholeFile::CannotRead;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = WholeFile::CannotRead;
     bytes.clear();
     char buf[65536];
     while (result == WholeFile::Read) {

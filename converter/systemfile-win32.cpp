@@ -256,15 +256,14 @@ WholeFile ReadWholeFile(const char* path, std::string& bytes) {
                                                                               : WholeFile::CannotRead;
     }
     bytes.clear();
-    WholeFile result = WholeFile::Read;
+    WholeFile result = IsDisk(h) ? WholeFile::Read : WholeFile::CannotRead;
     char buf[65536];
-    for (DWORD got = 0;; bytes.append(buf, got)) {
+    while (result == WholeFile::Read) {
+        DWORD got = 0;
         if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) result = WholeFile::CannotRead;
         if (result != WholeFile::Read || got == 0) break;
-        if (bytes.size() + got > systemfile::kMaxWholeFile) {
-            result = WholeFile::TooLarge;
-            break;
-        }
+        if (bytes.size() + got > systemfile::kMaxWholeFile) result = WholeFile::TooLarge;
+        bytes.append(buf, got);
     }
     CloseHandle(h);
     return result;

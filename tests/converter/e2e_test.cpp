@@ -71,7 +71,8 @@ TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
               "## Demo run 7\r\n## Type   :   " + type +
                   "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
                   "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
-                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n" + sensors +
+                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n" +
+                  sensors +
                   "# Column01= Record Time\r\n# Column02= Counter\r\n"
                   "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" +
                   values + "\r\n");

@@ -19,9 +19,9 @@ using namespace lambrec;
 
 struct FormulaCase {
     const char* name;
-    const char* row;    // channel A's row
-    const char* other;  // channel B's row, or empty
-    std::int32_t a, b;  // their wavelength values
+    const char* row;                   // channel A's row
+    const char* other;                 // channel B's row, or empty
+    std::int32_t a, b;                 // their wavelength values
     std::vector<std::string> allowed;  // what A's field may be ("": empty)
 };
 
@@ -58,8 +58,8 @@ std::vector<std::string> Fields(const std::string& csv, const std::vector<std::p
     EXPECT_TRUE(ParseSensorTable(csv, table, fault)) << fault.line << ": " << fault.text;
     const std::string header = HeaderOf({{1, "A"}, {2, "B"}});
     TablePlan plan;
-    EXPECT_TRUE(PlanForRecording(table, DataFileHeader(reinterpret_cast<const unsigned char*>(header.data())), plan,
-                                 fault))
+    EXPECT_TRUE(
+        PlanForRecording(table, DataFileHeader(reinterpret_cast<const unsigned char*>(header.data())), plan, fault))
         << fault.text;
     QuantityFormat format(table, plan);
     const std::string first = sample::EncodeRecord(0, 0, {{1, 1550000}, {2, 1550000}});
@@ -124,10 +124,11 @@ TEST(SensorQuantity, FixedTextAtTheEdgesOfItsRange) {
         int decimals;
         const char* text;
     };
-    for (const Case& c : {Case{0, 3, "0.000"}, Case{-1, 3, "-0.001"}, Case{5, 0, "5"}, Case{-5, 0, "-5"},
-                          Case{123456789, 9, "0.123456789"}, Case{-1000000000, 9, "-1.000000000"},
-                          Case{2251799813685247, 0, "2251799813685247"}, Case{-2251799813685247, 4, "-225179981368.5247"},
-                          Case{4294967296, 5, "42949.67296"}, Case{99999, 5, "0.99999"}}) {
+    for (const Case& c :
+         {Case{0, 3, "0.000"}, Case{-1, 3, "-0.001"}, Case{5, 0, "5"}, Case{-5, 0, "-5"},
+          Case{123456789, 9, "0.123456789"}, Case{-1000000000, 9, "-1.000000000"},
+          Case{2251799813685247, 0, "2251799813685247"}, Case{-2251799813685247, 4, "-225179981368.5247"},
+          Case{4294967296, 5, "42949.67296"}, Case{99999, 5, "0.99999"}}) {
         char buf[40];
         char* end = quantity::WriteFixed(buf, c.digits, c.decimals);
         EXPECT_EQ(std::string(buf, end), c.text);

@@ -91,8 +91,8 @@ TEST_F(Sensors, TableBesideTheRecordingGivesEachChannelsQuantity) {
         << HeaderBlockOf(text);
     // Strain (λ - 1550000) / 1.2 less 0.8 × temperature (λ - 1540000) / 10:
     // 100 - 0 = 100.0; 200 - 16.8 = 183.2; none where S1 reads 0.
-    EXPECT_EQ(RecordLines(text), (std::vector<std::string>{"10\t1\t100.0\t0.00\t6", "20\t2\t183.2\t21.00\t9",
-                                                            "30\t3\t\t10.50\t12"}));
+    EXPECT_EQ(RecordLines(text),
+              (std::vector<std::string>{"10\t1\t100.0\t0.00\t6", "20\t2\t183.2\t21.00\t9", "30\t3\t\t10.50\t12"}));
     ExpectSameAsNative({"run.dat", "run.txt", "1"}, text);
 }
 
@@ -120,8 +120,8 @@ TEST_F(Sensors, WhichTableIsUsed) {
         EXPECT_EQ(r.status, 0) << c.used << ": " << r.out;
         const std::string text = ReadFile(Path("out.txt"));
         EXPECT_EQ(SensorsLine(text), c.used);
-        EXPECT_EQ(RecordLines(text)[0], c.tables.empty() || c.used.rfind("none", 0) == 0 ? "0\t0\t1\t2\t3"
-                                                                                        : "0\t0\t10.0\t0.00\t3");
+        EXPECT_EQ(RecordLines(text)[0],
+                  c.tables.empty() || c.used.rfind("none", 0) == 0 ? "0\t0\t1\t2\t3" : "0\t0\t10.0\t0.00\t3");
     }
 }
 
@@ -163,6 +163,13 @@ TEST_F(Sensors, TablesThatCannotBeUsedAreRefused) {
     Result r = Run({"run.dat", "new.txt"});
     EXPECT_EQ(r.status, 9);
     EXPECT_EQ(r.out, "Sensor table error in 'sensors.csv': it cannot be read.\n");
+    if (!UnderWine()) {  // a FIFO is not waited for
+        fs::remove(Path("sensors.csv"));
+        ASSERT_EQ(mkfifo(Path("sensors.csv").c_str(), 0600), 0);
+        r = Run({"run.dat", "new.txt"});
+        EXPECT_EQ(r.status, 9);
+        EXPECT_EQ(r.out, "Sensor table error in 'sensors.csv': it cannot be read.\n");
+    }
     r = Run({"--sensors", "missing.csv", "run.dat", "new.txt"});
     EXPECT_EQ(r.status, 9);
     EXPECT_EQ(r.out, "Sensor table error in 'missing.csv': it does not exist.\n");
@@ -172,11 +179,11 @@ TEST_F(Sensors, TablesThatCannotBeUsedAreRefused) {
 // From a pipe the `first` rows' values are found as the records arrive,
 // the records passed over before the range among them.
 TEST_F(Sensors, RecordingFromAPipeFindsTheFirstValuesAsItGoes) {
-    const std::string recording = Fibre({{{1, 0}, {2, 1540000}, {3, 0}},
-                                         {{4, 1550120}, {5, 1540010}, {6, 7}},
-                                         {{7, 1550240}, {8, 1540210}, {9, 8}}});
+    const std::string recording = Fibre(
+        {{{1, 0}, {2, 1540000}, {3, 0}}, {{4, 1550120}, {5, 1540010}, {6, 7}}, {{7, 1550240}, {8, 1540210}, {9, 8}}});
     WriteFile(Path("run.dat"), recording);
-    WriteFile(Path("sensors.csv"), "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,first,1\nT1,t,C,linear,first,1\n");
+    WriteFile(Path("sensors.csv"),
+              "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,first,1\nT1,t,C,linear,first,1\n");
     ASSERT_EQ(Run({"run.dat", "disk.txt", "1"}).status, 0);
     const int pipe = MakeFifo(Path("live.dat"));
     ASSERT_GE(pipe, 0);
@@ -218,7 +225,8 @@ TEST_F(Sensors, CheckOfManyRecordingsReportsEachOnesTable) {
     const std::string recording = Fibre({{{1, 1550012}, {2, 1540000}, {3, 0}}});
     for (const char* name : {"a/1.dat", "a/2.dat", "b/1.dat", "b/2.dat", "c/1.dat"}) WriteFile(Path(name), recording);
     WriteFile(Path("a/sensors.csv"), kFibreTable);
-    WriteFile(Path("b/sensors.csv"), "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,1,1\nID:1,s,ue,linear,1,1\n");
+    WriteFile(Path("b/sensors.csv"),
+              "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,1,1\nID:1,s,ue,linear,1,1\n");
     WriteFile(Path("b/2.sensors.csv"), kFibreTable);
     WriteFile(Path("c/sensors.csv"), "channel,quantity,unit,model,lambda0,k\nS1,s,ue,linear,1,0\n");
     WriteFile(Path("list.txt"), "a/1.dat\r\n\r\na/2.dat\nb/1.dat\nb/2.dat\nc/1.dat\nc/missing.dat\nd/none.dat\n");

@@ -88,9 +88,9 @@ std::vector<std::string> ConverterSeeds() {
         "CH-A1,Strain,ue,linear,first,1.2,,,ID:2,0.5,3\n"
         "ID:2,T,degC,poly,1550000,,0.5,-1e-3,,,9\n";
     seeds.push_back(Seed(0xC2, "0", "100", table + std::string(1, '\0') + example));
-    seeds.push_back(Seed(0xC0, "", "",
-                         "channel,quantity,unit,model,lambda0,k\nCH-A1,p,kPa,log,812,1e-9\n" + std::string(1, '\0') +
-                             example));
+    seeds.push_back(
+        Seed(0xC0, "", "",
+             "channel,quantity,unit,model,lambda0,k\nCH-A1,p,kPa,log,812,1e-9\n" + std::string(1, '\0') + example));
     return seeds;
 }
 
