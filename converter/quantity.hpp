@@ -24,9 +24,9 @@ inline constexpr double kRoundoff = 1.0 / 9007199254740992.0;
 inline constexpr double kLogErrorUlps = 4;
 
 // ln(x + c) for x > 0 and a correction |c| below x's last bit: ln x + c / x.
-double Log(double x, double c = 0);
+inline double Log(double x, double c = 0);
 // ln(1 + r) for r > -1, 1 + r taken exactly.
-double Log1p(double r);
+inline double Log1p(double r);
 
 // A value and the bound on its error, or nothing (an empty field).
 struct Value {
@@ -55,12 +55,19 @@ struct Formula {
 };
 
 // `own` less `factor` times `other`, with the bound carried along.
-Value Compensated(const Value& own, double factor, const Value& other);
+inline Value Compensated(const Value& own, double factor, const Value& other);
 
 // A value rounded to `decimals` digits after the point, as the integer of
 // those digits, where its bound allows; false where it does not (or the
 // digits would not fit in 16).
-bool ToDigits(const Value& v, int decimals, std::int64_t& digits);
+inline bool ToDigits(const Value& v, int decimals, std::int64_t& digits);
+
+// x, of magnitude below 2^51, rounded to the nearest integer (ties to even)
+// by the addition itself.
+inline std::int64_t Rounded(double x) {
+    const double shifter = x < 0 ? -4503599627370496.0 : 4503599627370496.0;
+    return static_cast<std::int64_t>((x + shifter) - shifter);
+}
 
 // The text of digits / 10^decimals: exactly `decimals` digits after the
 // point, no exponent, a minus sign only when not zero. Writes up to 3 bytes
@@ -239,10 +246,7 @@ inline bool ToDigits(const Value& v, int decimals, std::int64_t& digits) {
     const double x = v.value * scale;
     const double error = (v.error * scale * (1 + 2 * kU) + kU * Abs(x)) * 1.01;
     if (!(error <= 0.49) || !(Abs(x) < kTwo51)) return false;
-    // Rounded to the nearest integer by the addition itself.
-    const double shifter = x < 0 ? -kTwo52 : kTwo52;
-    const double rounded = (x + shifter) - shifter;
-    digits = static_cast<std::int64_t>(rounded);
+    digits = Rounded(x);
     return true;
 }
 

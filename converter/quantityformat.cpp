@@ -107,8 +107,7 @@ char* QuantityFormat::WriteLine(char* p, const unsigned char* record) const {
             if (wavelength == 0) break;
             const double x = (static_cast<double>(wavelength) - c.formula.lambda0) * c.fastScale;
             if (!(x <= kFastLimit && x >= -kFastLimit)) break;
-            const double shifter = x < 0 ? -4503599627370496.0 : 4503599627370496.0;
-            p = quantity::WriteFixed(p, static_cast<std::int64_t>((x + shifter) - shifter), c.decimals);
+            p = quantity::WriteFixed(p, quantity::Rounded(x), c.decimals);
             break;
         }
         case Column::kFastLog: {
@@ -118,8 +117,7 @@ char* QuantityFormat::WriteLine(char* p, const unsigned char* record) const {
             if (r >= kSmallLow && r < kSmallHigh) {
                 const double x = quantity::Log1p(r) * c.fastScale;
                 if (!(x <= kFastLogLimit && x >= -kFastLogLimit)) break;
-                const double shifter = x < 0 ? -4503599627370496.0 : 4503599627370496.0;
-                p = quantity::WriteFixed(p, static_cast<std::int64_t>((x + shifter) - shifter), c.decimals);
+                p = quantity::WriteFixed(p, quantity::Rounded(x), c.decimals);
                 break;
             }
             if (quantity::ToDigits(c.formula.At(wavelength), c.decimals, digits))
