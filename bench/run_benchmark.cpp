@@ -142,6 +142,39 @@ std::string LoadAverage() {
     return buf;
 }
 
+// Runs each step once per repetition in turning order, after one untimed
+// round that brings the recording into the page cache and makes every output
+// file exist; false when a step fails.
+bool RunSteps(std::vector<Step>& steps, const fs::path& work, int repetitions) {
+    for (Step& s : steps) {
+        if (s.prepare) s.prepare();
+        if (Run(s.command, work).status != 0) {
+            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+            return false;
+        }
+    }
+    for (int rep = 0; rep < repetitions; ++rep) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
+            if (s.prepare) s.prepare();
+            s.runs.push_back(Run(s.command, work));
+            if (s.runs.back().status != 0) {
+                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void PrintSteps(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
+                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
+                    static_cast<double>(s.PeakKiB()) / 1024);
+    }
+}
+
 bool BenchCase(const Programs& programs, const fs::path& work, int channels, long long records, int repetitions) {
     fs::remove_all(work);
     fs::create_directories(work);
@@ -186,26 +219,7 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
         steps.push_back({"cp on cores " + cores, pinned(cpCommand), {}, {}});
     }
 
-    // One untimed round brings the recording into the page cache and makes
-    // every output file exist.
-    for (Step& s : steps) {
-        if (s.prepare) s.prepare();
-        if (Run(s.command, work).status != 0) {
-            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-            return false;
-        }
-    }
-    for (int rep = 0; rep < repetitions; ++rep) {
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
-            if (s.prepare) s.prepare();
-            s.runs.push_back(Run(s.command, work));
-            if (s.runs.back().status != 0) {
-                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-                return false;
-            }
-        }
-    }
+    if (!RunSteps(steps, work, repetitions)) return false;
 
     const Step &convertOnto = steps[0], &convertFresh = steps[1], &cpOnto = steps[2], &cpFresh = steps[3],
                &dd = steps[4], &naive = steps[5];
@@ -216,11 +230,7 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     const double outMB = static_cast<double>(fs::file_size(text)) / 1e6;
     std::printf("\n%d channels x %lld records: %.1f MB in, %.1f MB out; medians of %d repetitions; load average %s\n",
                 channels, records, inMB, outMB, repetitions, LoadAverage().c_str());
-    for (const Step& s : steps) {
-        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
-                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
-                    static_cast<double>(s.PeakKiB()) / 1024);
-    }
+    PrintSteps(steps);
     const double overCp = RatioMedian(convertOnto, cpOnto), overCpFresh = RatioMedian(convertFresh, cpFresh);
     const double overDd = RatioMedian(convertOnto, dd), naiveOver = RatioMedian(naive, convertOnto);
     long peakKiB = std::max(convertOnto.PeakKiB(), convertFresh.PeakKiB());
@@ -257,29 +267,6 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     fs::remove_all(work);
     return naiveSame && wineSame;
 }
-
-// Runs each step once per repetition in turning order, after one untimed
-// round; false when a step fails.
-bool RunSteps(std::vector<Step>& steps, const fs::path& work, int repetitions) {
-    for (Step& s : steps) {
-        if (Run(s.command, work).status != 0) {
-            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-            return false;
-        }
-    }
-    for (int rep = 0; rep < repetitions; ++rep) {
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
-            s.runs.push_back(Run(s.command, work));
-            if (s.runs.back().status != 0) {
-                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // quanrec on 16 channels x 2,000,000 records with a sensor table of a linear
 // row for every channel, and of a log row for every channel, against lambrec
 // on the same recording; under Wine too when the windows build is there.
@@ -323,11 +310,7 @@ bool QuantityCase(const Programs& programs, const fs::path& work, int repetition
     if (!RunSteps(steps, work, repetitions)) return false;
     std::printf("\n%d channels x %lld records, quanrec against lambrec; medians of %d repetitions; load average %s\n",
                 kChannels, kRecords, repetitions, LoadAverage().c_str());
-    for (const Step& s : steps) {
-        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
-                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
-                    static_cast<double>(s.PeakKiB()) / 1024);
-    }
+    PrintSteps(steps);
     const double linearOver = RatioMedian(steps[1], steps[0]), logOver = RatioMedian(steps[2], steps[0]);
     const double peakMiB = static_cast<double>(std::max(steps[1].PeakKiB(), steps[2].PeakKiB())) / 1024;
     std::printf("  quanrec linear / lambrec:       %5.2f  (target <= 1.3: %s)\n", linearOver,

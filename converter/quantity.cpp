@@ -1,6 +1,8 @@
 #include "quantity.hpp"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "digits.hpp"
 
@@ -43,33 +45,21 @@ char* Fixed(char* p, std::uint64_t u) {
     return PaddedDigits(p, static_cast<std::uint32_t>(u % kScale), D);
 }
 
+using FixedFunction = char* (*)(char*, std::uint64_t);
+
+template <int... D>
+constexpr std::array<FixedFunction, sizeof...(D)> FixedTable(std::integer_sequence<int, D...>) {
+    return {Fixed<D>...};
+}
+
+constexpr auto kFixed = FixedTable(std::make_integer_sequence<int, 10>());
+
 }  // namespace
 
 char* WriteFixed(char* p, std::int64_t digits, int decimals) {
     if (digits < 0) *p++ = '-';
     const std::uint64_t u = digits < 0 ? 0 - static_cast<std::uint64_t>(digits) : static_cast<std::uint64_t>(digits);
-    switch (decimals) {
-    case 0:
-        return Fixed<0>(p, u);
-    case 1:
-        return Fixed<1>(p, u);
-    case 2:
-        return Fixed<2>(p, u);
-    case 3:
-        return Fixed<3>(p, u);
-    case 4:
-        return Fixed<4>(p, u);
-    case 5:
-        return Fixed<5>(p, u);
-    case 6:
-        return Fixed<6>(p, u);
-    case 7:
-        return Fixed<7>(p, u);
-    case 8:
-        return Fixed<8>(p, u);
-    default:
-        return Fixed<9>(p, u);
-    }
+    return kFixed[decimals](p, u);
 }
 
 }  // namespace lambrec::quantity
