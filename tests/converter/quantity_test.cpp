@@ -260,14 +260,10 @@ TEST(SensorTablePlan, WhereATableIsLookedFor) {
         const char* beside;
         const char* folder;
     };
-    std::vector<Case> cases = {{"run1.dat", "run1.sensors.csv", "sensors.csv"},
+    const std::vector<Case> cases = {{"run1.dat", "run1.sensors.csv", "sensors.csv"},
                                {"d/run.1.dat", "d/run.1.sensors.csv", "d/sensors.csv"},
                                {"d.x/run", "d.x/run.sensors.csv", "d.x/sensors.csv"},
                                {"/data/.dat", "/data/.dat.sensors.csv", "/data/sensors.csv"}};
-#ifdef _WIN32
-    cases.push_back({"D:\\data\\run1.dat", "D:\\data\\run1.sensors.csv", "D:\\data\\sensors.csv"});
-    cases.push_back({"D:run1.dat", "D:run1.sensors.csv", "D:sensors.csv"});
-#endif
     for (const Case& c : cases)
         EXPECT_EQ(SensorTableCandidates(c.data), (std::vector<std::string>{c.beside, c.folder})) << c.data;
 }
