@@ -261,9 +261,9 @@ TEST(SensorTablePlan, WhereATableIsLookedFor) {
         const char* folder;
     };
     const std::vector<Case> cases = {{"run1.dat", "run1.sensors.csv", "sensors.csv"},
-                               {"d/run.1.dat", "d/run.1.sensors.csv", "d/sensors.csv"},
-                               {"d.x/run", "d.x/run.sensors.csv", "d.x/sensors.csv"},
-                               {"/data/.dat", "/data/.dat.sensors.csv", "/data/sensors.csv"}};
+                                     {"d/run.1.dat", "d/run.1.sensors.csv", "d/sensors.csv"},
+                                     {"d.x/run", "d.x/run.sensors.csv", "d.x/sensors.csv"},
+                                     {"/data/.dat", "/data/.dat.sensors.csv", "/data/sensors.csv"}};
     for (const Case& c : cases)
         EXPECT_EQ(SensorTableCandidates(c.data), (std::vector<std::string>{c.beside, c.folder})) << c.data;
 }
