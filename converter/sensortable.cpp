@@ -250,6 +250,7 @@ bool ParseSensorTable(std::string_view bytes, SensorTable& table, TableFault& fa
         }
         if (!haveHeader) {
             haveHeader = true;
+            while (!fields.empty() && fields.back().empty()) fields.pop_back();  // commas at the end
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 int column = -1;
                 for (std::size_t c = 0; c < kColumnNames.size(); ++c)

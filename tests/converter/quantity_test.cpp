@@ -146,6 +146,7 @@ TEST(SensorTableReading, RefusalsNameTheLineAndTheFault) {
         {"", 0, "it has no header row"},
         {"# only a comment\n\n", 0, "it has no header row"},
         {"channel,quantity,unit,model,lambda0,k,gain\n", 1, "unknown column 'gain'"},
+        {"channel,quantity,,unit,model,lambda0,k\n", 1, "unknown column ''"},
         {"channel,quantity,unit,model,k\n", 1, "no column lambda0"},
         {"channel,quantity,unit,model,lambda0,k,K\n", 1, "column 'K' is there twice"},
         {head + "# comment\n\nA,s,ue,linear,1550000,0\n", 4, "k is 0"},
@@ -186,7 +187,7 @@ TEST(SensorTableReading, RefusalsNameTheLineAndTheFault) {
 TEST(SensorTableReading, NumbersNamesAndLayout) {
     const std::string csv =
         "\xEF\xBB\xBF# made by hand\r\n"
-        "  Channel , QUANTITY,Unit,MODEL,Lambda0,K,Decimals\r\n"
+        "  Channel , QUANTITY,Unit,MODEL,Lambda0,K,Decimals,,\r\n"
         "\r\n"
         "\"CH,1\",\"say \"\"hi\"\"\",\xce\xa2\xd3\xa6\xb1\xe4,Linear, +1.5e+3 ,-.5,0\r\n"
         "ID:7,t,C,log,first,2.,9\r\n";
