@@ -19,7 +19,8 @@ constexpr double kFastLimit = 0.49 / (4.1 * 1.01 * kRoundoff);
 // log's own error and four roundings of the scale, within 0.49 of a unit
 // below this size.
 constexpr double kFastLogLimit = 0.49 / ((2.9 + quantity::kLogErrorUlps + 4.1) * 1.01 * kRoundoff);
-constexpr double kSmallLow = 0.70710678118654752440 - 1, kSmallHigh = 1.41421356237309504880 - 1;
+// Where Log1p takes r itself, as the bound above assumes.
+constexpr double kSmallLow = quantity::internal::kSqrtHalf - 1, kSmallHigh = 2 * quantity::internal::kSqrtHalf - 1;
 
 constexpr double kPowersOfTen[10] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
