@@ -3,10 +3,10 @@
 // a fresh file, and lambrec pinned to two cores against cp pinned to the
 // same two, the straightforward
 // converter against lambrec, and the Windows build under Wine against the
-// native one. Every repetition runs each command once, in an order that turns
-// by one place from repetition to repetition, so that the two sides of every
-// ratio ran close together; the figures are medians over the repetitions of
-// the times and of the per-repetition ratios. It prints figures and targets
+// native one; then, for 16 channels, quanrec with a sensor table of a linear
+// row for every channel and one of log rows against lambrec. Every repetition runs each command once, in an order that
+// turns by one place from repetition to repetition, so that the two sides of every ratio ran close together; the
+// figures are medians over the repetitions of the times and of the per-repetition ratios. It prints figures and targets
 // and fails only when an output differs, never on timing.
 #include <sched.h>
 #include <sys/resource.h>
@@ -81,7 +81,7 @@ std::size_t HeaderBlockSize(const fs::path& text) {
 }
 
 struct Programs {
-    std::string lambrec, gensample, naive;
+    std::string lambrec, quanrec, gensample, naive;
     std::string windowsLambrec, wineRun, winePrefixScript;  // empty without a windows build
     fs::path winePrefix;
     bool Wine() const { return !windowsLambrec.empty(); }
@@ -142,6 +142,39 @@ std::string LoadAverage() {
     return buf;
 }
 
+// Runs each step once per repetition in turning order, after one untimed
+// round that brings the recording into the page cache and makes every output
+// file exist; false when a step fails.
+bool RunSteps(std::vector<Step>& steps, const fs::path& work, int repetitions) {
+    for (Step& s : steps) {
+        if (s.prepare) s.prepare();
+        if (Run(s.command, work).status != 0) {
+            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+            return false;
+        }
+    }
+    for (int rep = 0; rep < repetitions; ++rep) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
+            if (s.prepare) s.prepare();
+            s.runs.push_back(Run(s.command, work));
+            if (s.runs.back().status != 0) {
+                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void PrintSteps(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
+                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
+                    static_cast<double>(s.PeakKiB()) / 1024);
+    }
+}
+
 bool BenchCase(const Programs& programs, const fs::path& work, int channels, long long records, int repetitions) {
     fs::remove_all(work);
     fs::create_directories(work);
@@ -186,26 +219,7 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
         steps.push_back({"cp on cores " + cores, pinned(cpCommand), {}, {}});
     }
 
-    // One untimed round brings the recording into the page cache and makes
-    // every output file exist.
-    for (Step& s : steps) {
-        if (s.prepare) s.prepare();
-        if (Run(s.command, work).status != 0) {
-            std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-            return false;
-        }
-    }
-    for (int rep = 0; rep < repetitions; ++rep) {
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            Step& s = steps[(k + static_cast<std::size_t>(rep)) % steps.size()];
-            if (s.prepare) s.prepare();
-            s.runs.push_back(Run(s.command, work));
-            if (s.runs.back().status != 0) {
-                std::fprintf(stderr, "benchmark: %s failed\n", s.name.c_str());
-                return false;
-            }
-        }
-    }
+    if (!RunSteps(steps, work, repetitions)) return false;
 
     const Step &convertOnto = steps[0], &convertFresh = steps[1], &cpOnto = steps[2], &cpFresh = steps[3],
                &dd = steps[4], &naive = steps[5];
@@ -216,11 +230,7 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     const double outMB = static_cast<double>(fs::file_size(text)) / 1e6;
     std::printf("\n%d channels x %lld records: %.1f MB in, %.1f MB out; medians of %d repetitions; load average %s\n",
                 channels, records, inMB, outMB, repetitions, LoadAverage().c_str());
-    for (const Step& s : steps) {
-        std::printf("  %-28s %7.3f s   user %6.3f s  system %6.3f s  peak RSS %6.2f MiB\n", s.name.c_str(),
-                    ::Median(s.Seconds()), s.Median(&Timing::user), s.Median(&Timing::system),
-                    static_cast<double>(s.PeakKiB()) / 1024);
-    }
+    PrintSteps(steps);
     const double overCp = RatioMedian(convertOnto, cpOnto), overCpFresh = RatioMedian(convertFresh, cpFresh);
     const double overDd = RatioMedian(convertOnto, dd), naiveOver = RatioMedian(naive, convertOnto);
     long peakKiB = std::max(convertOnto.PeakKiB(), convertFresh.PeakKiB());
@@ -257,25 +267,89 @@ bool BenchCase(const Programs& programs, const fs::path& work, int channels, lon
     fs::remove_all(work);
     return naiveSame && wineSame;
 }
+// quanrec on 16 channels x 2,000,000 records with a sensor table of a linear
+// row for every channel, and of a log row for every channel, against lambrec
+// on the same recording; under Wine too when the windows build is there.
+bool QuantityCase(const Programs& programs, const fs::path& work, int repetitions) {
+    constexpr int kChannels = 16;
+    constexpr long long kRecords = 2000000;
+    fs::remove_all(work);
+    fs::create_directories(work);
+    if (Run({programs.gensample, "--seed", "7", "--channels", std::to_string(kChannels), "--records",
+             std::to_string(kRecords), (work / "recording.dat").string()},
+            work)
+            .status != 0) {
+        std::fprintf(stderr, "benchmark: cannot generate the recording\n");
+        return false;
+    }
+    std::ofstream linear(work / "linear.csv"), log(work / "log.csv");
+    linear << "channel,quantity,unit,model,lambda0,k,decimals\n";
+    log << "channel,quantity,unit,model,lambda0,k,decimals\n";
+    for (int i = 1; i <= kChannels; ++i) {
+        linear << "ID:" << i << ",Strain,ue,linear,first,1.2,3\n";
+        log << "ID:" << i << ",Pressure,kPa,log,first,0.00012,4\n";
+    }
+    linear.close();
+    log.close();
+    std::vector<Step> steps;
+    steps.push_back({"lambrec", {programs.lambrec, "recording.dat", "recording.txt"}, {}, {}});
+    steps.push_back(
+        {"quanrec, linear rows", {programs.quanrec, "--sensors", "linear.csv", "recording.dat", "linear.txt"}, {}, {}});
+    steps.push_back(
+        {"quanrec, log rows", {programs.quanrec, "--sensors", "log.csv", "recording.dat", "log.txt"}, {}, {}});
+    const std::string windowsQuanrec =
+        programs.Wine() ? (fs::path(programs.windowsLambrec).parent_path() / "quanrec.exe").string() : "";
+    if (programs.Wine()) {
+        for (const char* table : {"linear", "log"})
+            steps.push_back({std::string("quanrec.exe, ") + table + " rows",
+                             {programs.wineRun, programs.winePrefix.string(), windowsQuanrec, "--sensors",
+                              std::string(table) + ".csv", "recording.dat", std::string("wine-") + table + ".txt"},
+                             {},
+                             {}});
+    }
+    if (!RunSteps(steps, work, repetitions)) return false;
+    std::printf("\n%d channels x %lld records, quanrec against lambrec; medians of %d repetitions; load average %s\n",
+                kChannels, kRecords, repetitions, LoadAverage().c_str());
+    PrintSteps(steps);
+    const double linearOver = RatioMedian(steps[1], steps[0]), logOver = RatioMedian(steps[2], steps[0]);
+    const double peakMiB = static_cast<double>(std::max(steps[1].PeakKiB(), steps[2].PeakKiB())) / 1024;
+    std::printf("  quanrec linear / lambrec:       %5.2f  (target <= 1.3: %s)\n", linearOver,
+                Verdict(linearOver <= 1.3));
+    std::printf("  quanrec log / lambrec:          %5.2f  (target <= 2.0: %s)\n", logOver, Verdict(logOver <= 2.0));
+    std::printf("  quanrec peak resident memory:   %5.2f MiB (target <= 16: %s)\n", peakMiB, Verdict(peakMiB <= 16));
+    bool same = true;
+    if (programs.Wine()) {
+        for (const char* table : {"linear", "log"}) {
+            const bool identical =
+                SameFiles(work / (std::string(table) + ".txt"), work / (std::string("wine-") + table + ".txt"));
+            std::printf("  quanrec.exe under Wine, %s rows: output %s\n", table, identical ? "identical" : "DIFFERENT");
+            same = same && identical;
+        }
+    }
+    std::fflush(stdout);
+    fs::remove_all(work);
+    return same;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 && argc != 7) {
+    if (argc != 6 && argc != 8) {
         std::fprintf(
             stderr,
-            "usage: run_benchmark LAMBREC GENSAMPLE NAIVE WORKDIR [WINDOWS_BUILD_DIR WINE_SCRIPTS_DIR]\n"
-            "  the Windows build's lambrec.exe is run under Wine when it exists;\n"
-            "  BENCH_REPETITIONS (default 5) sets the repetitions, BENCH_CHANNELS (default 16,1,127) the cases\n");
+            "usage: run_benchmark LAMBREC QUANREC GENSAMPLE NAIVE WORKDIR [WINDOWS_BUILD_DIR WINE_SCRIPTS_DIR]\n"
+            "  the Windows build's programs are run under Wine when they exist;\n"
+            "  BENCH_REPETITIONS (default 5) sets the repetitions, BENCH_CHANNELS (default 16,1,127) the cases,\n"
+            "  BENCH_QUANTITY=0 leaves out quanrec's case\n");
         return 2;
     }
     auto absolute = [](const char* p) { return fs::absolute(p).string(); };
-    Programs programs{absolute(argv[1]), absolute(argv[2]), absolute(argv[3]), "", "", "", {}};
-    const fs::path work = fs::absolute(argv[4]);
-    if (argc == 7 && *argv[5] && fs::exists(fs::path(argv[5]) / "converter" / "lambrec.exe")) {
-        programs.windowsLambrec = (fs::absolute(argv[5]) / "converter" / "lambrec.exe").string();
-        programs.wineRun = (fs::absolute(argv[6]) / "run.sh").string();
-        programs.winePrefixScript = (fs::absolute(argv[6]) / "prefix.sh").string();
+    Programs programs{absolute(argv[1]), absolute(argv[2]), absolute(argv[3]), absolute(argv[4]), "", "", "", {}};
+    const fs::path work = fs::absolute(argv[5]);
+    if (argc == 8 && *argv[6] && fs::exists(fs::path(argv[6]) / "converter" / "lambrec.exe")) {
+        programs.windowsLambrec = (fs::absolute(argv[6]) / "converter" / "lambrec.exe").string();
+        programs.wineRun = (fs::absolute(argv[7]) / "run.sh").string();
+        programs.winePrefixScript = (fs::absolute(argv[7]) / "prefix.sh").string();
         programs.winePrefix = work / "wineprefix";
     }
     const char* repetitionsText = std::getenv("BENCH_REPETITIONS");
@@ -307,6 +381,9 @@ int main(int argc, char** argv) {
         const long long records = 272000000LL / (8 + 8LL * channels);
         ok = BenchCase(programs, work / ("c" + std::to_string(channels)), channels, records, repetitions) && ok;
     }
+    const char* quantityText = std::getenv("BENCH_QUANTITY");
+    if (!quantityText || std::string(quantityText) != "0")
+        ok = QuantityCase(programs, work / "quantity", repetitions) && ok;
     if (programs.Wine()) Run({programs.winePrefixScript, "cleanup", programs.winePrefix.string()}, ".");
     fs::remove_all(work);
     return ok ? 0 : 1;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #ifndef _WIN32
 #include <csignal>
@@ -11,8 +13,11 @@
 
 #include "datafile.hpp"
 #include "messages.hpp"
+#include "quantityformat.hpp"
 #include "recordloop.hpp"
 #include "recordpipeline.hpp"
+#include "sensorcommands.hpp"
+#include "sensorlookup.hpp"
 #include "systemfile.hpp"
 
 namespace lambrec {
@@ -46,9 +51,7 @@ struct OpenFiles {
     bool textRegular = false;
 };
 
-int Open(const char* dataPath, const char* textPath, const Messages& messages, std::FILE* standardOutput,
-         OpenFiles& files) {
-    if (!files.data.Open(dataPath)) return messages.CannotRead();
+int OpenText(const char* textPath, const Messages& messages, std::FILE* standardOutput, OpenFiles& files) {
     TextFile opened;
     if (const TextFileOpen result = OpenTextFile(textPath, files.data, standardOutput, opened);
         result != TextFileOpen::Opened)
@@ -73,6 +76,20 @@ std::ptrdiff_t ReadFully(ByteSource& data, unsigned char* p, std::size_t n) {
 
 bool Finish(TextSink& sink, File& text) { return sink.Close() && std::fclose(text.release()) == 0; }
 
+// The header's bytes as read: failed, shorter than a header, or whole.
+struct HeaderBytes {
+    bool failed = false;
+    bool whole = false;
+    unsigned char bytes[kHeaderSize];
+
+    explicit HeaderBytes(ByteSource& data) {
+        const std::ptrdiff_t got = ReadFully(data, bytes, kHeaderSize);
+        failed = got < 0;
+        whole = static_cast<std::size_t>(got) == kHeaderSize;
+    }
+    bool Accepted() const { return whole && DataFileHeader(bytes).Check() == HeaderCheck::Accepted; }
+};
+
 // What the header told.
 struct HeaderFound {
     int status;  // kSuccess, or the status to end with at once
@@ -82,15 +99,12 @@ struct HeaderFound {
     std::optional<int> channels;
 };
 
-// Reads and checks the header and writes the header block.
-HeaderFound ConvertHeader(ByteSource& data, const ConverterProgram& program, bool showAtOnce, const Messages& messages,
-                          TextSink& sink) {
-    unsigned char bytes[kHeaderSize];
-    const std::ptrdiff_t got = ReadFully(data, bytes, kHeaderSize);
-    if (got < 0) return {messages.ReadFailed(), std::nullopt};
-    if (static_cast<std::size_t>(got) < kHeaderSize) return {kSuccess, std::nullopt};
-
-    const DataFileHeader header(bytes);
+// Checks the header and writes the header block.
+HeaderFound ConvertHeader(const HeaderBytes& read, const ConverterProgram& program, const HeaderNotes* notes,
+                          bool showAtOnce, const Messages& messages, TextSink& sink) {
+    if (read.failed) return {messages.ReadFailed(), std::nullopt};
+    if (!read.whole) return {kSuccess, std::nullopt};
+    const DataFileHeader header(read.bytes);
     switch (header.Check()) {
     case HeaderCheck::WrongMagic:
         return {messages.WrongMagic(header.LeadingText()), std::nullopt};
@@ -99,35 +113,92 @@ HeaderFound ConvertHeader(ByteSource& data, const ConverterProgram& program, boo
     case HeaderCheck::Accepted:
         break;
     }
-    sink.AppendText(HeaderBlock(header, program.text.typeName));
+    sink.AppendText(HeaderBlock(header, program.text.typeName, notes));
     if (showAtOnce && !sink.Flush()) return {messages.WriteFailed(), std::nullopt};
     return {kSuccess, header.ChannelCount()};
 }
 
+// Finds the values of `first` rows from record 0 on, in blocks read at their
+// positions, until all are found or the file ends.
+void LearnFirstValues(PositionalSource& data, QuantityFormat& format) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(format.Channels()));
+    std::vector<unsigned char> block(std::max<std::size_t>(1, (std::size_t(1) << 20) / size) * size);
+    for (std::uint64_t offset = kHeaderSize; format.Learning();) {
+        std::size_t filled = 0;
+        while (filled < block.size()) {
+            const std::ptrdiff_t got = data.ReadAt(block.data() + filled, block.size() - filled, offset + filled);
+            if (got <= 0) break;
+            filled += static_cast<std::size_t>(got);
+        }
+        format.PassOver(block.data(), filled / size);
+        if (filled < block.size()) break;
+        offset += filled;
+    }
+    format.StopLearning();
+}
+
+// A sensor table in use and how it applies to the recording.
+struct TableInUse {
+    TablePlan plan;
+    std::optional<QuantityFormat> format;
+    HeaderNotes notes;
+};
+
+// Matches a found table to the recording whose header was read; status 9
+// where it cannot be used with it.
+int UseTable(const FoundTable& found, const HeaderBytes& header, DataFileReader& data, const Messages& messages,
+             TableInUse& use) {
+    if (!header.Accepted()) return kSuccess;  // the header's own outcome follows
+    TableFault fault;
+    if (!PlanForRecording(found.table, DataFileHeader(header.bytes), use.plan, fault))
+        return messages.SensorTableError(found.path, fault);
+    use.format.emplace(found.table, use.plan);
+    if (data.IsRegular()) LearnFirstValues(data, *use.format);
+    use.notes = use.format->Notes(found.path, found.table, use.plan);
+    return kSuccess;
+}
+
 // The steps once the command line is read. Memory that cannot be had throws.
-int Convert(const char* const* argv, const ConverterProgram& program, RecordRange range, const Messages& messages,
-            std::FILE* standardOutput, OpenFiles& files) {
-    if (const int status = Open(argv[1], argv[2], messages, standardOutput, files); status != kSuccess) return status;
+int Convert(const char* dataPath, const char* textPath, const char* namedTable, const ConverterProgram& program,
+            RecordRange range, const Messages& messages, std::FILE* standardOutput, OpenFiles& files) {
+    FoundTable found;
+    if (program.readsSensorTables) {
+        found = FindSensorTable(dataPath, namedTable);
+        if (found.state == FoundTable::kFault) return messages.SensorTableError(found.path, found.fault);
+    }
     DataFileReader& data = files.data;
+    if (!data.Open(dataPath)) return messages.CannotRead();
+    // With a table the header is read first: a table that does not fit the
+    // recording is refused before the text file is opened.
+    std::optional<HeaderBytes> early;
+    TableInUse table;
+    if (found.state == FoundTable::kTable) {
+        early.emplace(data);
+        if (const int status = UseTable(found, *early, data, messages, table); status != kSuccess) return status;
+    }
+    if (const int status = OpenText(textPath, messages, standardOutput, files); status != kSuccess) return status;
     TextSink sink(files.text.get());
     if (files.textRegular) sink.ReserveAhead();
     // Someone may be reading a pipe as it comes: show the header block at once.
     const bool streaming = !files.textRegular || !data.IsRegular();
-    const HeaderFound header = ConvertHeader(data, program, streaming, messages, sink);
+    const HeaderNotes noTable = NoSensorTableNotes();
+    const HeaderNotes* notes = table.format ? &table.notes : program.readsSensorTables ? &noTable : nullptr;
+    const HeaderFound header =
+        ConvertHeader(early ? *early : HeaderBytes(data), program, notes, streaming, messages, sink);
     if (header.status != kSuccess) return header.status;
     const bool hasRecords = header.channels && *header.channels >= 0;
 
     RecordLoopResult records{RecordLoopEnd::kDone, 0};
     if (hasRecords) {
+        PairValueFormat pairValues(*header.channels, program.text.valueOffset);
+        RecordFormat& format = table.format ? static_cast<RecordFormat&>(*table.format) : pairValues;
         // A file on disk is there to be read ahead; a pipe or device is
         // converted as its records arrive, as is a file on disk where memory
         // is too short for even one worker.
         std::optional<RecordLoopResult> threaded;
-        if (data.IsRegular()) {
-            threaded = ConvertRecordsInParallel(data, kHeaderSize, *header.channels, program.text.valueOffset, range,
-                                                sink, RecordWorkers());
-        }
-        records = threaded ? *threaded : ConvertRecords(data, *header.channels, program.text.valueOffset, range, sink);
+        if (data.IsRegular())
+            threaded = ConvertRecordsInParallel(data, kHeaderSize, format, range, sink, RecordWorkers());
+        records = threaded ? *threaded : ConvertRecords(data, format, range, sink);
         if (records.end == RecordLoopEnd::kWriteFailed) return messages.WriteFailed();
         if (records.end == RecordLoopEnd::kReadFailed) return messages.ReadFailed();
     }
@@ -143,6 +214,19 @@ int Convert(const char* const* argv, const ConverterProgram& program, RecordRang
 int RunConverter(int argc, const char* const* argv, const ConverterProgram& program, std::FILE* standardOutput) {
     // Before any file is opened, so that none takes a standard stream's number.
     OpenMissingStandardStreams();
+    const char* namedTable = nullptr;
+    if (program.readsSensorTables && argc >= 2) {
+        const std::string_view option = argv[1];
+        if (option == "--sensor-template")
+            return argc == 3 ? PrintSensorTemplate(argv[2], standardOutput) : ShowUsage(standardOutput);
+        if (option == "--check-sensors")
+            return argc == 4 ? CheckSensorTables(argv[2], argv[3], standardOutput) : ShowUsage(standardOutput);
+        if (option == "--sensors" && argc >= 3) {
+            namedTable = argv[2];
+            argc -= 2;
+            argv += 2;
+        }
+    }
     if (argc < 3 || argc > 5) return ShowUsage(standardOutput);
     const Messages messages(standardOutput, argv[1], argv[2]);
     const RecordRange range{argc >= 4 ? ReadLineNumber(argv[3]) : 0, argc == 5 ? ReadLineNumber(argv[4]) : 0};
@@ -156,7 +240,7 @@ int RunConverter(int argc, const char* const* argv, const ConverterProgram& prog
 #endif
     OpenFiles files;
     try {
-        return Convert(argv, program, range, messages, standardOutput, files);
+        return Convert(argv[1], argv[2], namedTable, program, range, messages, standardOutput, files);
     } catch (const std::bad_alloc&) {
         // The text so far stays, at its true length, with nothing reserved
         // past it (the sink, where there was one, has cut it already).

@@ -34,6 +34,12 @@ inline std::string_view FieldText(const unsigned char* p, std::size_t width) {
 
 enum class HeaderCheck { Accepted, WrongMagic, WrongVersion };
 
+// Whether n bytes from a file's start are the start of a header that the
+// converter accepts: the magic's significant characters and the version.
+inline bool StartsAsAcceptedHeader(const unsigned char* b, std::size_t n) {
+    return n >= 37 && b[0] == kMagic[0] && b[1] == kMagic[1] && b[35] == kVersionMajor && b[36] == kVersionMinor;
+}
+
 struct ChannelEntry {
     unsigned id = 0;  // 0..255
     std::string_view sn;

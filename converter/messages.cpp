@@ -3,6 +3,7 @@
 #include <cinttypes>
 
 #include "datafile.hpp"
+#include "sensortable.hpp"
 
 namespace lambrec {
 
@@ -36,6 +37,9 @@ int Messages::CannotWrite(TextFileOpen why) const {
         break;
     case TextFileOpen::InUse:
         std::fprintf(out_, "Can not open '%s' to write data: it is in use by another program.\n", textPath_);
+        break;
+    case TextFileOpen::HoldsRecording:
+        std::fprintf(out_, "Can not open '%s' to write data: it holds a realtime data file.\n", textPath_);
         break;
     case TextFileOpen::Opened:
     case TextFileOpen::CannotOpen:
@@ -75,6 +79,20 @@ int Messages::ReadFailed() const {
 int Messages::OutOfMemory() const {
     std::fprintf(out_, "Not enough memory to convert '%s'.\n", dataPath_);
     return kOutOfMemory;
+}
+
+std::string SensorTableMessage(std::string_view tablePath, const TableFault& fault) {
+    std::string s = "Sensor table error in '";
+    s.append(tablePath).append("'");
+    if (fault.line > 0) s.append(" line ").append(std::to_string(fault.line));
+    return s.append(": ").append(fault.text).append(".");
+}
+
+int Messages::SensorTableError(std::string_view tablePath, const TableFault& fault) const {
+    const std::string message = SensorTableMessage(tablePath, fault);
+    std::fwrite(message.data(), 1, message.size(), out_);
+    std::fputc('\n', out_);
+    return kSensorTableError;
 }
 
 }  // namespace lambrec

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "systemfile.hpp"
@@ -20,7 +21,13 @@ enum ExitStatus : int {
     kWriteFailed = 6,
     kReadFailed = 7,
     kOutOfMemory = 8,
+    kSensorTableError = 9,
 };
+
+struct TableFault;
+
+// What is wrong with a sensor table, as one line without its end.
+std::string SensorTableMessage(std::string_view tablePath, const TableFault& fault);
 
 // The command line is wrong: no file is named yet.
 int ShowUsage(std::FILE* out);
@@ -43,6 +50,7 @@ public:
     int WriteFailed() const;
     int ReadFailed() const;
     int OutOfMemory() const;
+    int SensorTableError(std::string_view tablePath, const TableFault& fault) const;
 
 private:
     std::FILE* out_;

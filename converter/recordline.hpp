@@ -67,4 +67,38 @@ std::span<const RecordLineWriter> RecordLineWriters();
 char* WriteRecordLines(char* p, std::size_t room, const unsigned char* records, std::size_t count, int channels,
                        int valueOffset);
 
+// How the record loops turn records into lines: one of a channel pair's two
+// values, or the quantities of a sensor table.
+class RecordFormat {
+public:
+    virtual ~RecordFormat() = default;
+    virtual int Channels() const = 0;
+    // Longest line of a record, CR LF included.
+    virtual std::size_t LineLength() const = 0;
+    // The lines of `count` consecutive records; `room`, the bytes free at p,
+    // is at least LinesRoom(count). Called from several threads at once by the
+    // threaded loop.
+    virtual char* WriteLines(char* p, std::size_t room, const unsigned char* records, std::size_t count) = 0;
+    // Records passed over before the range, which a format may learn from.
+    virtual void PassOver(const unsigned char* /*records*/, std::size_t /*count*/) {}
+
+    std::size_t LinesRoom(std::size_t count) const { return count * LineLength() + kRecordLineScratch; }
+    // How many lines one TextSink::Reserve holds.
+    std::size_t LinesPerReserve() const { return (TextSink::kMaxReserve - kRecordLineScratch) / LineLength(); }
+};
+
+// One value of each channel pair: the second (offset 4) or the first (0).
+class PairValueFormat final : public RecordFormat {
+public:
+    PairValueFormat(int channels, int valueOffset) : channels_(channels), valueOffset_(valueOffset) {}
+    int Channels() const override { return channels_; }
+    std::size_t LineLength() const override { return RecordLineLength(channels_); }
+    char* WriteLines(char* p, std::size_t room, const unsigned char* records, std::size_t count) override {
+        return WriteRecordLines(p, room, records, count, channels_, valueOffset_);
+    }
+
+private:
+    int channels_, valueOffset_;
+};
+
 }  // namespace lambrec

@@ -59,9 +59,9 @@ private:
 
 }  // namespace
 
-RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink) {
-    const std::size_t size = static_cast<std::size_t>(RecordSize(channels));
-    const auto perReserve = static_cast<std::int64_t>(RecordLinesPerReserve(channels));
+RecordLoopResult ConvertRecords(ByteSource& data, RecordFormat& format, RecordRange range, TextSink& sink) {
+    const std::size_t size = static_cast<std::size_t>(RecordSize(format.Channels()));
+    const auto perReserve = static_cast<std::int64_t>(format.LinesPerReserve());
     RecordBuffer buffer(kHeaderSize);
     std::int64_t skip = std::max<std::int32_t>(range.skip, 0);
     std::int64_t allowed = range.count > 0 ? range.count : INT64_MAX;
@@ -82,11 +82,12 @@ RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset,
         const std::int64_t n = std::min(whole - skipped, allowed);
         skip -= skipped;
         allowed -= n;
+        if (skipped > 0) format.PassOver(buffer.Begin(), static_cast<std::size_t>(skipped));
         const unsigned char* r = buffer.Begin() + static_cast<std::size_t>(skipped) * size;
         for (std::int64_t left = n; left > 0;) {
             const std::size_t batch = static_cast<std::size_t>(std::min<std::int64_t>(left, perReserve));
-            const std::size_t lineRoom = RecordLinesRoom(batch, channels);
-            sink.Commit(WriteRecordLines(sink.Reserve(lineRoom), lineRoom, r, batch, channels, valueOffset));
+            const std::size_t lineRoom = format.LinesRoom(batch);
+            sink.Commit(format.WriteLines(sink.Reserve(lineRoom), lineRoom, r, batch));
             r += batch * size;
             left -= static_cast<std::int64_t>(batch);
         }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "recordline.hpp"
 #include "systemfile.hpp"
 #include "textwriter.hpp"
 
@@ -26,6 +27,11 @@ struct RecordLoopResult {
 // Converts the records that follow the header; `data` stands at the first
 // record. Records that arrive in pieces are converted as they complete, and
 // a read that comes back short (a pipe) hands the lines so far to the text.
-RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range, TextSink& sink);
+RecordLoopResult ConvertRecords(ByteSource& data, RecordFormat& format, RecordRange range, TextSink& sink);
+inline RecordLoopResult ConvertRecords(ByteSource& data, int channels, int valueOffset, RecordRange range,
+                                       TextSink& sink) {
+    PairValueFormat format(channels, valueOffset);
+    return ConvertRecords(data, format, range, sink);
+}
 
 }  // namespace lambrec

@@ -44,16 +44,14 @@ struct Slot {
 
 class Pipeline {
 public:
-    Pipeline(PositionalSource& data, std::uint64_t recordsOffset, int channels, int valueOffset, RecordRange range,
-             int workers)
+    Pipeline(PositionalSource& data, std::uint64_t recordsOffset, RecordFormat& format, RecordRange range, int workers)
         : data_(data),
           recordsOffset_(recordsOffset),
-          channels_(channels),
-          valueOffset_(valueOffset),
-          size_(static_cast<std::size_t>(RecordSize(channels))),
+          format_(format),
+          size_(static_cast<std::size_t>(RecordSize(format.Channels()))),
           perBlock_(static_cast<std::int64_t>(
-              std::max<std::size_t>(1, std::min(kBlock / size_, kBlockText / RecordLineLength(channels))))),
-          textRoom_(RecordLinesRoom(static_cast<std::size_t>(perBlock_), channels)) {
+              std::max<std::size_t>(1, std::min(kBlock / size_, kBlockText / format.LineLength())))),
+          textRoom_(format.LinesRoom(static_cast<std::size_t>(perBlock_))) {
         startRecord_ = nextRecord_ = std::max<std::int32_t>(range.skip, 0);
         endRecord_ = range.count > 0 ? nextRecord_ + range.count : INT64_MAX;
         GetBuffers(std::max(1, workers));
@@ -162,7 +160,7 @@ private:
         s.records = static_cast<std::int64_t>(s.bytes / size_);
         char* const text = s.text.get();
         s.textLength = static_cast<std::size_t>(
-            WriteRecordLines(text, textRoom_, to, static_cast<std::size_t>(s.records), channels_, valueOffset_) - text);
+            format_.WriteLines(text, textRoom_, to, static_cast<std::size_t>(s.records)) - text);
     }
 
     RecordLoopResult Write(TextSink& sink) {
@@ -222,7 +220,7 @@ private:
 
     PositionalSource& data_;
     const std::uint64_t recordsOffset_;
-    const int channels_, valueOffset_;
+    RecordFormat& format_;
     const std::size_t size_;
     const std::int64_t perBlock_;
     const std::size_t textRoom_;
@@ -244,9 +242,9 @@ private:
 int RecordWorkers() { return std::clamp(UsableProcessors(), 1, kMaxWorkers); }
 
 std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
-                                                         int channels, int valueOffset, RecordRange range,
-                                                         TextSink& sink, int workers) {
-    Pipeline pipeline(data, recordsOffset, channels, valueOffset, range, workers);
+                                                         RecordFormat& format, RecordRange range, TextSink& sink,
+                                                         int workers) {
+    Pipeline pipeline(data, recordsOffset, format, range, workers);
     return pipeline.Run(sink);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "recordline.hpp"
 #include "recordloop.hpp"
 #include "systemfile.hpp"
 #include "textwriter.hpp"
@@ -23,7 +24,13 @@ int RecordWorkers();
 // buffers or be started; with less memory or fewer threads than asked for,
 // fewer workers.
 std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
-                                                         int channels, int valueOffset, RecordRange range,
-                                                         TextSink& sink, int workers);
+                                                         RecordFormat& format, RecordRange range, TextSink& sink,
+                                                         int workers);
+inline std::optional<RecordLoopResult> ConvertRecordsInParallel(PositionalSource& data, std::uint64_t recordsOffset,
+                                                                int channels, int valueOffset, RecordRange range,
+                                                                TextSink& sink, int workers) {
+    PairValueFormat format(channels, valueOffset);
+    return ConvertRecordsInParallel(data, recordsOffset, format, range, sink, workers);
+}
 
 }  // namespace lambrec

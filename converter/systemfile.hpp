@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace lambrec {
 
@@ -60,6 +61,7 @@ enum class TextFileOpen {
     IsTheDataFile,
     IsStandardOutput,  // the regular file that `standardOutput` writes to
     InUse,             // another converter is writing it
+    HoldsRecording,    // it starts as a data file that the converter reads
 };
 
 struct TextFile {
@@ -70,7 +72,8 @@ struct TextFile {
 // Opens the text file for writing without emptying it, refuses it when it is
 // the data file or standard output's file, takes it for this process alone
 // (a share mode on Windows, and on both builds an advisory lock of one byte
-// beyond any data) and only then empties it.
+// beyond any data), refuses a file on disk that starts as a data file the
+// converter would read (its magic and version), and only then empties it.
 TextFileOpen OpenTextFile(const char* path, const DataFileReader& data, std::FILE* standardOutput, TextFile& text);
 
 // Bytes free to this process on the file system of the text file's stream;
@@ -85,6 +88,12 @@ bool ReserveFileSpace(std::FILE* text, std::uint64_t from, std::uint64_t length)
 // Gives the text file the length of what was written (its stream's current
 // position), which frees what ReserveFileSpace set aside past it.
 bool CutToWritten(std::FILE* text);
+
+enum class WholeFile { Read, Missing, CannotRead, TooLarge };
+
+// A small file's bytes: a sensor table. Missing when nothing is at the path
+// (nor its folder); a folder or a file that cannot be opened cannot be read.
+WholeFile ReadWholeFile(const char* path, std::string& bytes);
 
 // Opens the standard descriptors 0, 1 and 2 that are not open onto the null
 // device, so that no file opened later takes their numbers and is taken for

@@ -189,7 +189,7 @@ std::string TimeText(std::int32_t startTime) {
     return std::string(buf, p);
 }
 
-std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName) {
+std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName, const HeaderNotes* notes) {
     auto number = [](int v) {
         char buf[12];
         return std::string(buf, WriteSigned(buf, v));
@@ -207,6 +207,7 @@ std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName)
     s.append("\n## SN     :   ").append(header.Sn());
     s.append("\n## Count  :   ").append(number(header.ChannelCount()));
     s.append("\n## Time   :   ").append(TimeText(header.StartTime()));
+    if (notes) s.append(notes->afterTime);
     s.append("# Column01= Record Time\n# Column02= Counter\n");
     for (int i = 0; i < header.ChannelCount(); ++i) {
         const ChannelEntry channel = header.Channel(i);
@@ -214,7 +215,9 @@ std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName)
             .append(number(i + 3))
             .append("= ID: ")
             .append(number(static_cast<int>(channel.id)));
-        s.append(", SN: ").append(channel.sn).append("\n");
+        s.append(", SN: ").append(channel.sn);
+        if (notes && static_cast<std::size_t>(i) < notes->columns.size()) s.append(notes->columns[i]);
+        s.append("\n");
     }
     s.append("*End*\n");
     return s;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafile.hpp"
 #include "pages.hpp"
@@ -94,7 +95,14 @@ struct TextFlavor {
 // day always has two digits, and times before 1970 are shown as they are.
 std::string TimeText(std::int32_t startTime);
 
+// What a converter adds to the header block: lines after the `## Time` line
+// (each ending in LF) and a note at the end of each channel's column line.
+struct HeaderNotes {
+    std::string afterTime;
+    std::vector<std::string> columns;
+};
+
 // The header block, its lines ending in LF (the sink turns them into CR LF).
-std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName);
+std::string HeaderBlock(const DataFileHeader& header, std::string_view typeName, const HeaderNotes* notes = nullptr);
 
 }  // namespace lambrec

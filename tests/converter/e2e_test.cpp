@@ -65,11 +65,15 @@ TEST_F(Converter, OneRecordOfTwoChannelsGivesTheExactText) {
     EXPECT_EQ(r.err, "");
     const std::string type = IsQuantity() ? "Physical quantity" : "Wavelength";
     const std::string values = IsQuantity() ? "250\t1\t5\t6" : "250\t1\t812\t-47";
+    const std::string sensors =
+        IsQuantity() ? "## Sensors:   none (no sensor table used: the first value of each pair)\r\n" : "";
     EXPECT_EQ(ReadFile(Path("run.txt")),
               "## Demo run 7\r\n## Type   :   " + type +
                   "\r\n## Version:   1.2\r\n## Company:   Lab One\r\n"
                   "## IDN    :   MODEL-8\r\n## SN     :   SN0001\r\n## Count  :   2\r\n"
-                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n# Column01= Record Time\r\n# Column02= Counter\r\n"
+                  "## Time   :   Thu Jan 15 08:00:00 2015\r\n" +
+                  sensors +
+                  "# Column01= Record Time\r\n# Column02= Counter\r\n"
                   "# Column03= ID: 1, SN: CH-A1\r\n# Column04= ID: 2, SN: CH-B2\r\n*End*\r\n" +
                   values + "\r\n");
 }
@@ -277,6 +281,43 @@ TEST_F(Converter, TextFileThatIsTheDataFileIsRefused) {
         EXPECT_EQ(r.status, 3) << text;
         EXPECT_EQ(r.out, "Can not open '" + text + "' to write data: it is the data file 'ten.dat'.\n");
         EXPECT_EQ(ReadFile(Path("ten.dat")), data) << text;
+    }
+}
+
+// A text file that starts as a data file this converter reads (another
+// recording at the text file's name) is never emptied; anything else is.
+TEST_F(Converter, TextFileThatHoldsARecordingIsLeftAlone) {
+    struct Case {
+        std::string name;
+        std::string start;  // the text file's bytes
+        bool refused;
+    };
+    const std::string header = sample::EncodeHeader(ExampleHeader());
+    sample::HeaderFields otherVersion = ExampleHeader();
+    otherVersion.versionMinor = 3;
+    sample::HeaderFields otherMagic = ExampleHeader();
+    otherMagic.magic = "KXEL";
+    const std::vector<Case> cases = {
+        {"whole recording", header + sample::EncodeRecord(1, 2, {{3, 4}, {5, 6}}), true},
+        {"magic and version alone", header.substr(0, 37), true},
+        {"magic of two characters", "KV" + header.substr(2), true},
+        {"one byte short of the version", header.substr(0, 36), false},
+        {"another version", sample::EncodeHeader(otherVersion), false},
+        {"another magic", sample::EncodeHeader(otherMagic), false},
+        {"text", "old text", false},
+    };
+    WriteFile(Path("run.dat"), TenRecords());
+    for (const Case& c : cases) {
+        WriteFile(Path("out.txt"), c.start);
+        const Result r = Run({"run.dat", "out.txt"});
+        if (c.refused) {
+            EXPECT_EQ(r.status, 3) << c.name;
+            EXPECT_EQ(r.out, "Can not open 'out.txt' to write data: it holds a realtime data file.\n") << c.name;
+            EXPECT_EQ(ReadFile(Path("out.txt")), c.start) << c.name;
+        } else {
+            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_EQ(RecordLines(ReadFile(Path("out.txt"))).size(), 10u) << c.name;
+        }
     }
 }
 

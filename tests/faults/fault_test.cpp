@@ -754,7 +754,7 @@ TEST_F(Faults, TwoFilesBornApartOnTwoFileSystemsConvert) {
         GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
     WriteFile(Path("a/d.dat"), data);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    WriteFile(Path("b/t.txt"), data);
+    WriteFile(Path("b/t.txt"), std::string(data.size(), 'x'));  // of the same size, but no recording
     const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, Path("a/d.dat").c_str(), times, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, Path("b/t.txt").c_str(), times, 0), 0);

@@ -5,10 +5,15 @@
 // chooses how many range arguments are passed (mode % 3) and which program
 // runs (bit 7: quanrec). The run goes through real files in a private scratch
 // folder, and every outcome is checked against an independent model of the
-// file format: status, message and every byte of the text file.
+// file format: status, message and every byte of the text file. With bit 6
+// as well, a sensor table's text (ended by a NUL) comes before the data
+// file's bytes and is put beside it; then the run is checked for what holds
+// whatever the table: a refusal leaves no text file, and every record line
+// has its fields.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -29,7 +34,10 @@ std::string scratch;  // private folder of this process
 std::string dataPath;
 std::string textPath;
 
+std::string tablePath;
+
 void RemoveScratch() {
+    std::remove(tablePath.c_str());
     std::remove(dataPath.c_str());
     std::remove(textPath.c_str());
     rmdir(scratch.c_str());
@@ -102,12 +110,13 @@ std::string CrLf(const std::string& s) {
     return out;
 }
 
-std::string ModelHeaderBlock(const unsigned char* h, const char* typeName) {
+std::string ModelHeaderBlock(const unsigned char* h, const char* typeName, bool quantity) {
     const int count = static_cast<std::int8_t>(h[97]);
     std::string s = "## " + Field(h + 5, 30) + "\n## Type   :   " + typeName + "\n" +
                     Format("## Version:   %d.%d\n", h[35], h[36]) + "## Company:   " + Field(h + 37, 20) +
                     "\n## IDN    :   " + Field(h + 57, 20) + "\n## SN     :   " + Field(h + 77, 20) + "\n" +
                     Format("## Count  :   %d\n", count) + "## Time   :   " + ModelTime(I32(h + 2404)) +
+                    (quantity ? "## Sensors:   none (no sensor table used: the first value of each pair)\n" : "") +
                     "# Column01= Record Time\n# Column02= Counter\n";
     for (int i = 0; i < count; ++i) {
         const unsigned char* e = h + 98 + 12 * i;
@@ -139,7 +148,7 @@ Expected Model(const unsigned char* data, std::size_t size, std::int32_t start, 
         e.messages = "Input file Version  format error, need version: 1.2\n";
         return e;
     }
-    e.text = ModelHeaderBlock(data, quantity ? "Physical quantity" : "Wavelength");
+    e.text = ModelHeaderBlock(data, quantity ? "Physical quantity" : "Wavelength", quantity);
     const int channels = static_cast<std::int8_t>(data[97]);
     if (channels < 0) {
         e.status = 4;
@@ -186,8 +195,37 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     scratch = pattern;
     dataPath = scratch + "/run.dat";
     textPath = scratch + "/run.txt";
+    tablePath = scratch + "/run.sensors.csv";
     std::atexit(RemoveScratch);
     return 0;
+}
+
+// What holds whatever the table: a refusal before the text file is made,
+// and every record line with Record Time, Counter and a field per channel.
+void CheckWithTable(int status, const std::string& printed) {
+    const std::string text = ReadAll(textPath);
+    if (status == 9) {
+        if (printed.rfind("Sensor table error in '", 0) != 0) Fail("refusal's message", "Sensor table error", printed);
+        if (access(textPath.c_str(), F_OK) == 0) Fail("text file after a refusal", "", text);
+        return;
+    }
+    const std::size_t end = text.find("*End*\r\n");
+    if (status != 0 || end == std::string::npos) return;
+    const std::size_t count = text.find("## Count  :   ");
+    const int channels = std::atoi(text.c_str() + count + 14);
+    for (std::size_t p = end + 7; p < text.size();) {
+        const std::size_t e = text.find("\r\n", p);
+        if (e == std::string::npos) Fail("record line's end", "CR LF", text.substr(p));
+        const std::string line = text.substr(p, e - p);
+        if (std::count(line.begin(), line.end(), '\t') != channels + 1) Fail("record line's fields", "", line);
+        // A minus sign only before a value that is not zero.
+        for (std::size_t m = line.find('-'); m != std::string::npos; m = line.find('-', m + 1)) {
+            std::size_t q = m + 1;
+            while (q < line.size() && (line[q] == '0' || line[q] == '.')) ++q;
+            if (q == line.size() || line[q] == '\t') Fail("a zero's sign", "no minus", line);
+        }
+        p = e + 2;
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
@@ -198,6 +236,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const bool quantity = (input[0] & 0x80) != 0;
     const std::string startText = TakeText(p, end);
     const std::string countText = TakeText(p, end);
+    const bool withTable = quantity && (input[0] & 0x40) != 0;
+    if (withTable) {
+        const std::string table = TakeText(p, end);
+        std::FILE* f = std::fopen(tablePath.c_str(), "wb");
+        if (!f || std::fwrite(table.data(), 1, table.size(), f) != table.size() || std::fclose(f) != 0) {
+            std::perror("converter_fuzz: writing the sensor table");
+            std::abort();
+        }
+    } else {
+        std::remove(tablePath.c_str());
+    }
+    std::remove(textPath.c_str());
 
     std::FILE* data = std::fopen(dataPath.c_str(), "wb");
     if (!data || std::fwrite(p, 1, static_cast<std::size_t>(end - p), data) != static_cast<std::size_t>(end - p) ||
@@ -221,6 +271,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::string printed(messageBytes, messageSize);
     std::free(messageBytes);
 
+    if (withTable) {
+        CheckWithTable(status, printed);
+        return 0;
+    }
     const Expected e = Model(p, static_cast<std::size_t>(end - p), rangeArgs >= 1 ? ModelNumber(startText) : 0,
                              rangeArgs >= 2 ? ModelNumber(countText) : 0, quantity);
     if (status != e.status) Fail("exit status", std::to_string(e.status), std::to_string(status));

@@ -82,6 +82,15 @@ std::vector<std::string> ConverterSeeds() {
         wide.channels.push_back({static_cast<std::uint8_t>(i + 64), std::string(11, static_cast<char>('a' + i % 26))});
     for (int i = 0; i < 127; ++i) pairs.push_back({INT32_MAX - i, i % 2 ? INT32_MAX : INT32_MIN});
     seeds.push_back(Seed(0x80, "", "", EncodeHeader(wide) + EncodeRecord(INT32_MIN, INT32_MAX, pairs)));
+    // With a sensor table beside the recording.
+    const std::string table =
+        "channel,quantity,unit,model,lambda0,k,c0,c1,compensate,factor,decimals\n"
+        "CH-A1,Strain,ue,linear,first,1.2,,,ID:2,0.5,3\n"
+        "ID:2,T,degC,poly,1550000,,0.5,-1e-3,,,9\n";
+    seeds.push_back(Seed(0xC2, "0", "100", table + std::string(1, '\0') + example));
+    seeds.push_back(
+        Seed(0xC0, "", "",
+             "channel,quantity,unit,model,lambda0,k\nCH-A1,p,kPa,log,812,1e-9\n" + std::string(1, '\0') + example));
     return seeds;
 }
 
