@@ -36,9 +36,9 @@ std::optional<std::vector<SensorTableUse>> ReadSensorReport(std::string_view rep
 
 // What asking quanrec came to.
 struct SensorCheckRun {
-    std::string program;      // quanrec's full path
-    std::string tempFolder;   // where the list and the report are written
-    bool listWritten = false;  // false: the list could not be written there, and nothing was started
+    std::string program;                      // quanrec's full path
+    std::string tempFolder;                   // where the list and the report are written
+    bool listWritten = false;                 // false: the list could not be written there, and nothing was started
     std::optional<unsigned long> exitStatus;  // none when it could not be started
     std::string report;                       // the report file's bytes
 };

@@ -68,19 +68,24 @@ TEST(JudgeSensorCheck, RefusesUnlessQuanrecGaveAWholeReportWithoutAFault) {
         std::string refusal;  // readable; empty: the uses come
     };
     std::string twelveFaults;
-    for (int i = 0; i < 12; ++i) twelveFaults += "error\tD:\\" + std::to_string(i) + ".csv\tfault " + std::to_string(i) + "\n";
+    for (int i = 0; i < 12; ++i)
+        twelveFaults += "error\tD:\\" + std::to_string(i) + ".csv\tfault " + std::to_string(i) + "\n";
     const std::vector<Case> cases = {
         {"tables and none", ran(0, "table\tD:\\a\\sensors.csv\nnone\n"), ""},
-        {"no list written", {program, "C:\\temp\\", false, std::nullopt, ""},
+        {"no list written",
+         {program, "C:\\temp\\", false, std::nullopt, ""},
          "转换未开始! 无法在临时文件夹中写入传感器表检查清单:\nC:\\temp\\"},
-        {"not started", ran(std::nullopt, ""), "转换未开始! quanrec.exe 未能启动, 无法检查传感器表:\nD:\\app\\quanrec.exe"},
-        {"not whole", ran(0, "none\n"), "转换未开始! quanrec.exe 检查传感器表的报告不完整, 退出状态 0:\nD:\\app\\quanrec.exe"},
+        {"not started", ran(std::nullopt, ""),
+         "转换未开始! quanrec.exe 未能启动, 无法检查传感器表:\nD:\\app\\quanrec.exe"},
+        {"not whole", ran(0, "none\n"),
+         "转换未开始! quanrec.exe 检查传感器表的报告不完整, 退出状态 0:\nD:\\app\\quanrec.exe"},
         {"whole, but a failure status", ran(2, "none\nnone\n"),
          "转换未开始! quanrec.exe 检查传感器表的报告不完整, 退出状态 2:\nD:\\app\\quanrec.exe"},
         {"one table refused for both, told once",
          ran(0, "error\tD:\\c\\sensors.csv\t" + kFault + "\nerror\tD:\\c\\sensors.csv\t" + kFault + "\n"),
          "转换未开始! quanrec.exe 不能使用传感器表:\n" + kFault},
-        {"a refused table among good ones", ran(0, "table\tD:\\a\\sensors.csv\nerror\tD:\\c\\sensors.csv\t" + kFault + "\n"),
+        {"a refused table among good ones",
+         ran(0, "table\tD:\\a\\sensors.csv\nerror\tD:\\c\\sensors.csv\t" + kFault + "\n"),
          "转换未开始! quanrec.exe 不能使用传感器表:\n" + kFault},
     };
     for (const Case& c : cases) {
@@ -99,10 +104,11 @@ TEST(SensorTableNotices, InTheUsersWords) {
     for (int i = 0; i < 12; ++i) twelve.push_back(Table("D:\\" + std::to_string(i) + "\\sensors.csv"));
     twelve.push_back(Table("D:\\11\\sensors.csv"));
     const std::string twelveLines = SensorTableLines(twelve);
-    const std::vector<RecordingEnd> ends = {{"D:\\a\\1.dat", RecordingResult::Converted, "", Table("D:\\a\\sensors.csv")},
-                                            {"D:\\b\\1.dat", RecordingResult::Failed, "why", kNone},
-                                            {"D:\\a\\2.dat", RecordingResult::Converted, "", Table("D:\\a\\sensors.csv")},
-                                            {"D:\\c\\1.dat", RecordingResult::NotConverted, "stopped"}};
+    const std::vector<RecordingEnd> ends = {
+        {"D:\\a\\1.dat", RecordingResult::Converted, "", Table("D:\\a\\sensors.csv")},
+        {"D:\\b\\1.dat", RecordingResult::Failed, "why", kNone},
+        {"D:\\a\\2.dat", RecordingResult::Converted, "", Table("D:\\a\\sensors.csv")},
+        {"D:\\c\\1.dat", RecordingResult::NotConverted, "stopped"}};
     ConverterOutcome status9;
     status9.started = true;
     status9.exitStatus = exit_status::kSensorTableFault;
@@ -114,11 +120,12 @@ TEST(SensorTableNotices, InTheUsersWords) {
         std::string want;
     };
     const std::vector<Case> cases = {
-        {"one recording's table", SensorTableNote(Table("D:\\a\\sensors.csv")), "\n物理量按传感器表转换: D:\\a\\sensors.csv"},
+        {"one recording's table", SensorTableNote(Table("D:\\a\\sensors.csv")),
+         "\n物理量按传感器表转换: D:\\a\\sensors.csv"},
         {"one recording without", SensorTableNote(kNone), "\n未找到传感器表, 物理量文本文件为仪器测得的值"},
         {"several, by table in the order they come, then those without",
-         SensorTableLines({Table("D:\\b\\sensors.csv"), kNone, Table("D:\\a\\sensors.csv"), Table("D:\\b\\sensors.csv"),
-                           kNone}),
+         SensorTableLines(
+             {Table("D:\\b\\sensors.csv"), kNone, Table("D:\\a\\sensors.csv"), Table("D:\\b\\sensors.csv"), kNone}),
          "\n2 个数据原文件按传感器表转换: D:\\b\\sensors.csv\n1 个数据原文件按传感器表转换: D:\\a\\sensors.csv"
          "\n2 个数据原文件未找到传感器表, 物理量文本文件为仪器测得的值"},
         {"several without any", SensorTableLines({kNone, kNone}),
@@ -127,7 +134,8 @@ TEST(SensorTableNotices, InTheUsersWords) {
          "\n另有 2 个传感器表, 用于 3 个数据原文件"},
         {"the summary names the tables of those that started", SummaryText(ends),
          "转换结束! 共 4 个数据原文件: 已转换 2 个, 失败 1 个, 未转换 1 个\nD:\\b\\1.dat: why\nD:\\c\\1.dat: stopped"
-         "\n2 个数据原文件按传感器表转换: D:\\a\\sensors.csv\n1 个数据原文件未找到传感器表, 物理量文本文件为仪器测得的值"
+         "\n2 个数据原文件按传感器表转换: D:\\a\\sensors.csv\n1 个数据原文件未找到传感器表, "
+         "物理量文本文件为仪器测得的值"
          "\n\n是否打开输出文件夹?"},
         {"status 9", ReportOutcome(job, question, status9).message,
          "物理量转换失败! quanrec.exe 数据原文件的传感器表有误, 退出状态 9:\nD:\\a\\1.dat"},
