@@ -488,8 +488,8 @@ inline constexpr UserText kLookFileCut{
 // for several, a line per table with the count of its recordings, a long
 // list ended by kMoreSensorTables.
 inline constexpr UserText kSensorTableUsed{
-    "\n\xce\xef\xc0\xed\xc1\xbf\xb0\xb4\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed\xd7\xaa\xbb\xbb: {tab"
-    "le}",
+    "\n\xce\xef\xc0\xed\xc1\xbf\xb0\xb4\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed\xd7\xaa\xbb\xbb: "
+    "{table}",
     "\n物理量按传感器表转换: {table}", "table"};
 inline constexpr UserText kNoSensorTable{
     "\n\xce\xb4\xd5\xd2\xb5\xbd\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed, \xce\xef\xc0\xed\xc1\xbf\xce"
@@ -505,8 +505,8 @@ inline constexpr UserText kNoSensorTableCount{
     "\xce\xaa\xd2\xc7\xc6\xf7\xb2\xe2\xb5\xc3\xb5\xc4\xd6\xb5",
     "\n{count} 个数据原文件未找到传感器表, 物理量文本文件为仪器测得的值", "count"};
 inline constexpr UserText kMoreSensorTables{
-    "\n\xc1\xed\xd3\xd0 {count} \xb8\xf6\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed, \xd3\xc3\xd3\xda {r"
-    "ecordings} \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+    "\n\xc1\xed\xd3\xd0 {count} \xb8\xf6\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed, \xd3\xc3\xd3\xda "
+    "{recordings} \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
     "\n另有 {count} 个传感器表, 用于 {recordings} 个数据原文件", "count recordings"};
 // The start refused: tables that quanrec would refuse, {faults} its messages
 // one a line; quanrec that could not be asked, or whose report is not whole.
