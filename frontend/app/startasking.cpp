@@ -12,6 +12,7 @@
 #include "jobfacts.hpp"
 #include "modulepath.hpp"
 #include "pathnames.hpp"
+#include "sensorcheck.hpp"
 #include "systemdisk.hpp"
 #include "usertexts.hpp"
 
@@ -68,6 +69,9 @@ public:
     JobFacts FactsOf(const ConversionJob& job) override { return GatherJobFacts(job); }
     WriteAnswer Writable(std::string_view textFile) override { return LookWhetherWritable(textFile); }
     std::string IdentityOf(const std::string& path) override { return IdentityOnDisk(path); }
+    SensorCheckRun AskSensorTables(const std::vector<std::string>& dataFiles) override {
+        return AskQuanrecForSensorTables(dataFiles);
+    }
 };
 
 // The gate through the system's looks, files and message boxes.

@@ -94,12 +94,27 @@ bool RecordingsPass(GateWays& ways, JobPlan& plan, GateCreations& created) {
     return false;
 }
 
+// quanrec asked once for every recording of the plan: each recording's
+// table, which the plan learns too; none after the refusal.
+std::optional<std::vector<SensorTableUse>> SensorTablesOf(GateWays& ways, JobPlan& plan) {
+    std::vector<std::string> dataFiles;
+    for (const RecordingPlan& recording : plan.recordings) dataFiles.push_back(recording.job.sourceFile);
+    SensorTables tables = JudgeSensorCheck(ways.looks.AskSensorTables(dataFiles), dataFiles.size());
+    if (!tables.refusal.empty()) {
+        ways.questions.Tell(tables.refusal);
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < plan.recordings.size(); ++i) plan.recordings[i].sensorTable = tables.uses[i];
+    return std::move(tables.uses);
+}
+
 }  // namespace
 
 std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job) {
     GateCreations created(ways.disk);
     std::optional<JobPlan> plan = WalkOne(ways, job, ways.looks.FactsOf(job), created);
-    if (plan) created.Keep();
+    if (!plan || !SensorTablesOf(ways, *plan)) return std::nullopt;
+    created.Keep();
     return plan;
 }
 
@@ -128,7 +143,9 @@ std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, 
                                                      : ReplaceAnswer::Nothing;
         } else if (auto* start = std::get_if<GateStart>(&step)) {
             if (!RecordingsPass(ways, start->plan, created)) return std::nullopt;
-            ways.questions.Ask(start->notice, Box::Information);
+            const std::optional<std::vector<SensorTableUse>> tables = SensorTablesOf(ways, start->plan);
+            if (!tables) return std::nullopt;
+            ways.questions.Ask(start->notice + SensorTableLines(*tables), Box::Information);
             created.Keep();
             return std::move(start->plan);
         } else {

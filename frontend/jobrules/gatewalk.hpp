@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ansichars.hpp"
 #include "batchgate.hpp"
 #include "jobdisk.hpp"
 #include "jobplan.hpp"
+#include "sensortables.hpp"
 #include "startgate.hpp"
 
 namespace tessaro {
@@ -27,6 +29,9 @@ public:
     virtual WriteAnswer Writable(std::string_view textFile) = 0;
     // The text that every name of one existing file shares.
     virtual std::string IdentityOf(const std::string& path) = 0;
+    // quanrec asked, in one start, which sensor table it would convert each
+    // data file with.
+    virtual SensorCheckRun AskSensorTables(const std::vector<std::string>& dataFiles) = 0;
 };
 
 // What the gate works through.
@@ -41,13 +46,16 @@ struct GateWays {
 // that says why; a question's Yes creates the missing folders or agrees to
 // replace the earlier text files (No is the default). The text files that do
 // not exist yet are created empty before the start, so that two names of one
-// new file are found out.
+// new file are found out. Last, quanrec is asked which sensor table it will
+// use; one it would refuse refuses the start. What the gate created is taken
+// back when the job does not start.
 std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job);
 
 // The several recordings of `facts`: the questions of NextBatchStep (Yes/No,
 // replacing Yes/No/Cancel with No the default), then each recording through
-// the one-recording gate and no two names of the job one file; then the
-// notice with the number of recordings.
+// the one-recording gate and no two names of the job one file; then quanrec
+// asked about the sensor tables of all at once; then the notice with the
+// number of recordings and the tables.
 std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder);
 
 }  // namespace tessaro

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "jobrules.hpp"
+#include "sensortables.hpp"
 
 namespace tessaro {
 
@@ -23,6 +25,8 @@ struct RecordingPlan {
     std::uint64_t recordsToConvert = 0;  // records of the range when the gate looked
     int channels = 0;
     OutputPlan quantity, wavelength;
+    // The table quanrec said it will convert it with; none before it was asked.
+    std::optional<SensorTableUse> sensorTable;
 
     const OutputPlan& Output(OutputKind output) const {
         return output == OutputKind::Wavelength ? wavelength : quantity;

@@ -39,6 +39,7 @@ constexpr StatusMeaning kStatusMeanings[] = {
     {exit_status::kWritingFailed, kWritingFailed, true},
     {exit_status::kCannotReadSource, kCannotReadSource, false},
     {exit_status::kOutOfMemory, kOutOfMemory, false},
+    {exit_status::kSensorTableFault, kSensorTableFault, false},
 };
 
 bool NeedsQuotes(std::string_view text, LeadBytePredicate isLead) {

@@ -144,6 +144,8 @@ inline constexpr unsigned long kNotVersion12 = 5;
 inline constexpr unsigned long kWritingFailed = 6;
 inline constexpr unsigned long kCannotReadSource = 7;
 inline constexpr unsigned long kOutOfMemory = 8;
+// quanrec only: the data file's sensor table cannot be used.
+inline constexpr unsigned long kSensorTableFault = 9;
 }  // namespace exit_status
 
 // How one converter of a job ended.

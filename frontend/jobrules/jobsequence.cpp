@@ -59,8 +59,9 @@ std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
 
 void RunOneRecording(JobWays& ways, const RecordingPlan& recording) {
     const PlannedRecording planned(recording, ways.isLead);
+    const std::string tableNote = recording.sensorTable ? SensorTableNote(*recording.sensorTable) : std::string();
     for (const JobStep& step : planned.steps)
-        if (step.kind == JobStepKind::Notice) ways.questions.Tell(step.message);
+        if (step.kind == JobStepKind::Notice) ways.questions.Tell(step.message + tableNote);
     if (ways.hands.TakeStopRequest() && AskedToStop(ways.questions)) {
         RemoveCreatedFiles(ways.disk, recording);
         return;
@@ -104,9 +105,9 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
                                        : run.failed                ? RecordingResult::Failed
                                                                    : RecordingResult::Converted;
         ends.push_back({recording.job.sourceFile, result,
-                        result == RecordingResult::Converted
-                            ? std::string()
-                            : ReasonOf(PlannedRecording(recording, ways.isLead), run)});
+                        result == RecordingResult::Converted ? std::string()
+                                                             : ReasonOf(PlannedRecording(recording, ways.isLead), run),
+                        run.started ? recording.sensorTable : std::nullopt});
     }
     for (const RecordingLeftOut& left : plan.leftOut)
         ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});

@@ -41,6 +41,10 @@ std::string SummaryText(const std::vector<RecordingEnd>& ends) {
         ++listed;
     }
     if (unlisted > 0) lines += "\n" + Filled(kUnlisted, {{"count", unlisted}});
+    std::vector<SensorTableUse> tables;
+    for (const RecordingEnd& end : ends)
+        if (end.sensorTable) tables.push_back(*end.sensorTable);
+    lines += SensorTableLines(tables);
     return Filled(kSummary, {{"count", ends.size()},
                              {"converted", count(RecordingResult::Converted)},
                              {"failed", count(RecordingResult::Failed)},

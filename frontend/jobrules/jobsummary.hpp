@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sensortables.hpp"
+
 namespace tessaro {
 
 // The job's percentage, 0 to 99: the records of the recordings before the
@@ -29,6 +31,7 @@ struct RecordingEnd {
     std::string sourceFile;
     RecordingResult result = RecordingResult::Converted;
     std::string reason;
+    std::optional<SensorTableUse> sensorTable = std::nullopt;  // of a recording whose converters started
 };
 
 // At most this many recordings are listed by name.
@@ -37,7 +40,9 @@ inline constexpr std::size_t kSummaryLines = 20;
 // "转换结束! 共 N 个数据原文件: 已转换 A 个, 失败 B 个, 未转换 C 个", then a
 // line "<data file>: <reason>" for each recording that failed or was not
 // converted, in the job's order, up to kSummaryLines and then how many more,
-// then the question whether to open the output folder (code page 936).
+// then the sensor tables the recordings that started were converted with
+// (SensorTableLines), then the question whether to open the output folder
+// (code page 936).
 std::string SummaryText(const std::vector<RecordingEnd>& ends);
 
 bool AllConverted(const std::vector<RecordingEnd>& ends);

@@ -483,6 +483,59 @@ inline constexpr UserText kLookFileCut{
     "\xd6\xd8\xd0\xc2\xb6\xc1\xc8\xa1)",
     "数据原文件已变短, 只剩 {count} 条完整记录, 所选记录未写入 (F5 重新读取)", "count"};
 
+// The sensor tables that quanrec converts the recordings with, as it tells
+// when asked before the start: a line after the command of one recording;
+// for several, a line per table with the count of its recordings, a long
+// list ended by kMoreSensorTables.
+inline constexpr UserText kSensorTableUsed{
+    "\n\xce\xef\xc0\xed\xc1\xbf\xb0\xb4\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed\xd7\xaa\xbb\xbb: "
+    "{table}",
+    "\n物理量按传感器表转换: {table}", "table"};
+inline constexpr UserText kNoSensorTable{
+    "\n\xce\xb4\xd5\xd2\xb5\xbd\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed, \xce\xef\xc0\xed\xc1\xbf\xce"
+    "\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xaa\xd2\xc7\xc6\xf7\xb2\xe2\xb5\xc3\xb5\xc4\xd6\xb5",
+    "\n未找到传感器表, 物理量文本文件为仪器测得的值", ""};
+inline constexpr UserText kSensorTableCount{
+    "\n{count} \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb0\xb4\xb4\xab\xb8\xd0\xc6"
+    "\xf7\xb1\xed\xd7\xaa\xbb\xbb: {table}",
+    "\n{count} 个数据原文件按传感器表转换: {table}", "count table"};
+inline constexpr UserText kNoSensorTableCount{
+    "\n{count} \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xce\xb4\xd5\xd2\xb5\xbd\xb4"
+    "\xab\xb8\xd0\xc6\xf7\xb1\xed, \xce\xef\xc0\xed\xc1\xbf\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe"
+    "\xce\xaa\xd2\xc7\xc6\xf7\xb2\xe2\xb5\xc3\xb5\xc4\xd6\xb5",
+    "\n{count} 个数据原文件未找到传感器表, 物理量文本文件为仪器测得的值", "count"};
+inline constexpr UserText kMoreSensorTables{
+    "\n\xc1\xed\xd3\xd0 {count} \xb8\xf6\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed, \xd3\xc3\xd3\xda "
+    "{recordings} \xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe",
+    "\n另有 {count} 个传感器表, 用于 {recordings} 个数据原文件", "count recordings"};
+// The start refused: tables that quanrec would refuse, {faults} its messages
+// one a line; quanrec that could not be asked, or whose report is not whole.
+inline constexpr UserText kSensorTablesRefused{
+    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! quanrec.exe \xb2\xbb\xc4\xdc\xca\xb9\xd3\xc3"
+    "\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed:\n{faults}",
+    "转换未开始! quanrec.exe 不能使用传感器表:\n{faults}", "faults"};
+inline constexpr UserText kSensorCheckNotStarted{
+    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! quanrec.exe \xce\xb4\xc4\xdc\xc6\xf4\xb6\xaf, "
+    "\xce\xde\xb7\xa8\xbc\xec\xb2\xe9\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed:\n{program}",
+    "转换未开始! quanrec.exe 未能启动, 无法检查传感器表:\n{program}", "program"};
+inline constexpr UserText kSensorListNotWritten{
+    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xce\xde\xb7\xa8\xd4\xda\xc1\xd9\xca\xb1\xce"
+    "\xc4\xbc\xfe\xbc\xd0\xd6\xd0\xd0\xb4\xc8\xeb\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed\xbc\xec\xb2"
+    "\xe9\xc7\xe5\xb5\xa5:\n{folder}",
+    "转换未开始! 无法在临时文件夹中写入传感器表检查清单:\n{folder}", "folder"};
+inline constexpr UserText kSensorReportNotWhole{
+    "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! quanrec.exe \xbc\xec\xb2\xe9\xb4\xab\xb8\xd0"
+    "\xc6\xf7\xb1\xed\xb5\xc4\xb1\xa8\xb8\xe6\xb2\xbb\xcd\xea\xd5\xfb, \xcd\xcb\xb3\xf6\xd7"
+    "\xb4\xcc\xac {status}:\n{program}",
+    "转换未开始! quanrec.exe 检查传感器表的报告不完整, 退出状态 {status}:\n{program}", "status program"};
+// quanrec's status 9 after a job: the table beside the data file could not be used.
+inline constexpr UserText kSensorTableFault{
+    "{kind}\xd7\xaa\xbb\xbb\xca\xa7\xb0\xdc! {program} \xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc"
+    "\xfe\xb5\xc4\xb4\xab\xb8\xd0\xc6\xf7\xb1\xed\xd3\xd0\xce\xf3, \xcd\xcb\xb3\xf6\xd7\xb4"
+    "\xcc\xac {status}{fate}:\n{file}",
+    "{kind}转换失败! {program} 数据原文件的传感器表有误, 退出状态 {status}{fate}:\n{file}",
+    "kind program status fate file"};
+
 // Every text above, for the tests of the twins and of the slots.
 inline constexpr const UserText* kAll[] = {
     &kSourceLabel,
@@ -576,6 +629,16 @@ inline constexpr const UserText* kAll[] = {
     &kLookSourceChanged,
     &kLookNoWholeRecord,
     &kLookFileCut,
+    &kSensorTableUsed,
+    &kNoSensorTable,
+    &kSensorTableCount,
+    &kNoSensorTableCount,
+    &kMoreSensorTables,
+    &kSensorTablesRefused,
+    &kSensorCheckNotStarted,
+    &kSensorListNotWritten,
+    &kSensorReportNotWhole,
+    &kSensorTableFault,
 };
 
 }  // namespace tessaro::texts

@@ -44,6 +44,16 @@ public:
     }
     WriteAnswer Writable(std::string_view) override { return WriteAnswer::Writable; }
     std::string IdentityOf(const std::string& path) override { return path; }
+    // quanrec's report as given, or "none" for each data file.
+    SensorCheckRun AskSensorTables(const std::vector<std::string>& dataFiles) override {
+        asked.push_back(dataFiles);
+        std::string none;
+        for (std::size_t i = 0; i < dataFiles.size(); ++i) none += "none\n";
+        return {"D:\\app\\quanrec.exe", "C:\\temp", true, 0, report.value_or(none)};
+    }
+
+    std::optional<std::string> report;
+    std::vector<std::vector<std::string>> asked;
 
 private:
     MemoryDisk& m_disk;
@@ -109,6 +119,73 @@ TEST(WalkGate, EarlierTextFilesAreReplacedOnlyAfterYesAndNeverTouchedBefore) {
         if (plan) {
             EXPECT_TRUE(plan->recordings.front().quantity.replaces);
         }
+    }
+}
+
+TEST(WalkGate, QuanrecIsAskedLastAndATableItRefusesTakesBackWhatTheGateCreated) {
+    const Files data = {{kJob.sourceFile, "rec"}};
+    const Folders before = {"D:\\d", "D:\\o"};
+    const std::string fault = "Sensor table error in 'D:\\d\\sensors.csv' line 4: k is 0.";
+    struct Case {
+        const char* name;
+        std::string report;
+        std::optional<SensorTableUse> table;  // none: the job does not start
+    };
+    const std::vector<Case> cases = {
+        {"a table", "table\tD:\\d\\sensors.csv\n", SensorTableUse{SensorTableKind::Table, "D:\\d\\sensors.csv", {}}},
+        {"no table", "none\n", SensorTableUse{}},
+        {"a table quanrec refuses", "error\tD:\\d\\sensors.csv\t" + fault + "\n", std::nullopt},
+        {"a report not whole", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        MemoryDisk disk;
+        disk.files = data;
+        disk.folders = before;
+        MemoryLooks looks(disk);
+        looks.report = c.report;
+        GivenAnswers questions({Answer::Yes});
+        GateWays ways{looks, disk, questions, NoLeadBytes};
+        const std::optional<JobPlan> plan = WalkGate(ways, kJob);
+        EXPECT_EQ(looks.asked, std::vector<std::vector<std::string>>{{kJob.sourceFile}}) << c.name;
+        ASSERT_EQ(plan.has_value(), c.table.has_value()) << c.name;
+        if (plan) {
+            EXPECT_EQ(plan->recordings.front().sensorTable, c.table) << c.name;
+            EXPECT_EQ(questions.boxes, std::vector<Box>{Box::YesNo}) << c.name;
+        } else {
+            // The folder the user agreed to and the empty text files are gone.
+            EXPECT_EQ(disk.files, data) << c.name;
+            EXPECT_EQ(disk.folders, before) << c.name;
+            EXPECT_EQ(questions.boxes, (std::vector<Box>{Box::YesNo, Box::Notice})) << c.name;
+        }
+    }
+}
+
+TEST(WalkSeveralGate, AsksQuanrecOnceForAllRecordingsAndTheNoticeNamesTheirTables) {
+    const std::string a = "D:\\d\\a.dat", b = "D:\\d\\b.dat";
+    const BatchFacts facts{
+        "D:\\d\\*.dat", "D:\\o", "0", "0", {{a, "", 100, 4, false, false}, {b, "", 100, 4, false, false}},
+        false,          "D:\\o"};
+    for (const bool refused : {false, true}) {
+        MemoryDisk disk;
+        disk.files = {{a, "rec"}, {b, "rec"}};
+        disk.folders = {"D:\\d", "D:\\o"};
+        MemoryLooks looks(disk);
+        looks.report = refused ? "none\nerror\tD:\\d\\sensors.csv\tk is 0.\n" : "table\tD:\\d\\sensors.csv\nnone\n";
+        GivenAnswers questions({});
+        GateWays ways{looks, disk, questions, NoLeadBytes};
+        const std::optional<JobPlan> plan = WalkSeveralGate(ways, facts, "D:\\d");
+        EXPECT_EQ(looks.asked, (std::vector<std::vector<std::string>>{{a, b}}));
+        ASSERT_EQ(plan.has_value(), !refused);
+        if (refused) {
+            EXPECT_EQ(disk.files, (Files{{a, "rec"}, {b, "rec"}})) << "the empty text files are gone";
+            EXPECT_EQ(questions.boxes, std::vector<Box>{Box::Notice});
+            continue;
+        }
+        EXPECT_EQ(plan->recordings[0].sensorTable->table, "D:\\d\\sensors.csv");
+        EXPECT_EQ(plan->recordings[1].sensorTable, SensorTableUse{});
+        EXPECT_EQ(questions.boxes, std::vector<Box>{Box::Information});
+        const std::string& notice = questions.texts.back();
+        EXPECT_TRUE(notice.ends_with(SensorTableLines({*plan->recordings[0].sensorTable, SensorTableUse{}}))) << notice;
     }
 }
 

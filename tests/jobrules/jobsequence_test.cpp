@@ -180,5 +180,16 @@ TEST(RunOneRecording, AStopAskedBeforeTheStartTakesBackWhatTheGateCreatedOnlyAft
     }
 }
 
+TEST(RunOneRecording, TheNoticeTellsTheSensorTable) {
+    RecordingPlan recording = Recording("a");
+    recording.sensorTable = SensorTableUse{SensorTableKind::Table, "D:\\in\\sensors.csv", {}};
+    MemoryDisk disk;
+    ScriptedHands hands({Converted()}, {});
+    GivenAnswers questions({Answer::No, Answer::No});
+    JobWays ways{hands, disk, questions, NoLeadBytes};
+    RunOneRecording(ways, recording);
+    EXPECT_TRUE(questions.texts.front().ends_with(SensorTableNote(*recording.sensorTable))) << questions.texts.front();
+}
+
 }  // namespace
 }  // namespace tessaro

@@ -9,7 +9,9 @@
 // TESSARO_FAKE_FAIL_ON set, the exit status is given only for a data file
 // whose name holds that text, and then the text file is left empty, as a
 // converter leaves it when it stops at the header; other data files
-// convert.
+// convert. Asked `--check-sensors LISTFILE REPORTFILE`, it reports no sensor
+// table for each data file of the list, at once and with status 0, and
+// notes the number of them in <name>.checks.log.
 #include <windows.h>
 
 #include <cctype>
@@ -65,6 +67,29 @@ int main(int argc, char** argv) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
+    if (argc == 4 && std::string(argv[1]) == "--check-sensors") {
+        std::string list, report;
+        if (std::FILE* from = std::fopen(argv[2], "rb")) {
+            char chunk[4096];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, from)) > 0;) list.append(chunk, n);
+            std::fclose(from);
+        }
+        int count = 0;
+        for (std::size_t pos = 0, lf; pos < list.size(); pos = lf + 1) {
+            lf = list.find('\n', pos);
+            if (lf == std::string::npos) lf = list.size();
+            if (lf > pos && list.substr(pos, lf - pos) != "\r") {
+                report += "none\n";
+                ++count;
+            }
+        }
+        if (std::FILE* to = std::fopen(argv[3], "wb")) {
+            std::fputs(report.c_str(), to);
+            std::fclose(to);
+        }
+        Append(folder + "\\" + name + ".checks.log", "check\t" + std::to_string(count) + "\n");
+        return 0;
+    }
     const std::string log = folder + "\\" + name + ".log";
     std::string line = "start";
     for (int i = 1; i < argc; ++i) line += std::string("\t") + argv[i];

@@ -23,6 +23,12 @@ inline const std::string kCaption = "Orvia 数据转换 (Ver: 1.2)";
 // While a job runs the caption begins with its figure: "37% - " + kCaption.
 inline const std::string kRunningEnd = " - " + kCaption;
 inline const std::string kNoticeStart = "执行命令转换:\nquanrec.exe & lambrec.exe ";
+// What the notice of one recording ends with when quanrec finds no sensor table.
+inline const std::string kNoSensorTable = "\n未找到传感器表, 物理量文本文件为仪器测得的值";
+// The same line of the several recordings' notice and summary.
+inline std::string NoSensorTables(int recordings) {
+    return "\n" + std::to_string(recordings) + " 个数据原文件未找到传感器表, 物理量文本文件为仪器测得的值";
+}
 inline const std::string kQuantityQuestion = "物理量转换完成! 是否打开转换后的物理量文本文件:\n";
 inline const std::string kWavelengthQuestion = "波长转换完成! 是否打开转换后的波长文本文件:\n";
 inline const std::string kQuantityNotStarted = "物理量转换失败! quanrec.exe 未能启动, 未生成物理量文本文件:\n";

@@ -31,8 +31,8 @@ void chinese() {
 
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
-    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0", "exclamation", "Tessaro",
-               "the notice of Chinese paths");
+    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0" + kNoSensorTable, "exclamation",
+               "Tessaro", "the notice of Chinese paths");
     s.Answer(box, IDOK);
     box = QuantityQuestion(s, quantity);
     Expect(ReadFile(quantity) == wantQuantity, "quanrec.exe's file equals the native build's byte for byte");

@@ -27,8 +27,8 @@ void CommandLineFile() {
     s.ExpectText(kWavelength, paths.out + "\\run 1wl.txt", "the output files are named");
     PressKey(FocusOf(dialog), VK_RETURN);
     HWND box = s.WaitForBox(kShort, "the job notice after Enter");
-    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(paths.out + "\\run 1pv.txt") + " 0 0", "exclamation",
-               "Tessaro", "Enter starts the job on the handed file");
+    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(paths.out + "\\run 1pv.txt") + " 0 0" + kNoSensorTable,
+               "exclamation", "Tessaro", "Enter starts the job on the handed file");
     s.Answer(box, IDOK);
     s.Answer(QuantityQuestion(s, paths.out + "\\run 1pv.txt"), IDNO);
     s.Answer(WavelengthQuestion(s, paths.out + "\\run 1wl.txt"), IDNO);

@@ -23,8 +23,8 @@ void job_enter() {
 
     PressKey(s.Field(kWavelength), VK_RETURN);
     HWND box = s.WaitForBox(kShort, "the job notice after Enter");
-    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0", "exclamation", "Tessaro",
-               "the notice of paths with spaces");
+    s.CheckBox(box, kNoticeStart + Quoted(source) + " " + Quoted(quantity) + " 0 0" + kNoSensorTable, "exclamation",
+               "Tessaro", "the notice of paths with spaces");
     s.Answer(box, IDOK);
     box = s.WaitForBox(kConversion, "the quantity question");
     s.Answer(box, IDNO);

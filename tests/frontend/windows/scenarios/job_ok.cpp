@@ -24,7 +24,8 @@ void job_ok() {
 
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
-    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 2 7", "exclamation", "Tessaro", "the job notice");
+    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 2 7" + kNoSensorTable, "exclamation", "Tessaro",
+               "the job notice");
     Sleep(500);
     // The checks created both text files empty, to compare them as files.
     Expect(FileExists(quantity) && ReadFile(quantity).empty() && FileExists(wavelength) &&

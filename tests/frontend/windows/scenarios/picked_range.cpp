@@ -47,7 +47,8 @@ void picked_range() {
     const std::string quantity = paths.out + "\\run1pv.txt", wavelength = paths.out + "\\run1wl.txt";
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND box = s.WaitForBox(kShort, "the job notice");
-    s.CheckBox(box, kNoticeStart + other + " " + quantity + " 0 0", "exclamation", "Tessaro", "the job notice");
+    s.CheckBox(box, kNoticeStart + other + " " + quantity + " 0 0" + kNoSensorTable, "exclamation", "Tessaro",
+               "the job notice");
     s.Answer(box, IDOK);
     s.Answer(QuantityQuestion(s, quantity), IDNO);
     s.Answer(WavelengthQuestion(s, wavelength), IDNO);

@@ -38,7 +38,8 @@ void replace() {
     s.CheckBox(box, kReplaceQuestion + quantity, "question", "Tessaro", "the question naming the one existing file");
     s.Answer(box, IDYES);
     box = s.WaitForBox(kShort, "the job notice after Yes");
-    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0", "exclamation", "Tessaro", "the job notice");
+    s.CheckBox(box, kNoticeStart + source + " " + quantity + " 0 0" + kNoSensorTable, "exclamation", "Tessaro",
+               "the job notice");
     s.Answer(box, IDOK);
     box = QuantityQuestion(s, quantity);
     Expect(ReadFile(quantity) == want.quantity, "Yes replaces the quantity file with the conversion");

@@ -94,7 +94,7 @@ void several_gate() {
     box = s.WaitForBox(kShort, "No: the job notice");
     s.CheckBox(box,
                "执行命令转换 1 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(b) + " " +
-                   Quoted(bQuantity) + " 0 0",
+                   Quoted(bQuantity) + " 0 0" + NoSensorTables(1),
                "information", "Tessaro", "No: the notice");
     s.Answer(box, IDOK);
     RunToTheEnd(s, "No");

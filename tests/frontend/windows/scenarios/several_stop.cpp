@@ -64,7 +64,7 @@ void several_stop() {
         "转换结束! 共 3 个数据原文件: 已转换 1 个, 失败 0 个, 未转换 2 个\n" + recordings[1].source +
         ": 物理量转换已停止! quanrec.exe 已被用户停止, 已删除不完整的物理量文本文件, 原有的物理量文本文件已保留; "
         "波长转换已停止! lambrec.exe 已被用户停止, 已删除不完整的波长文本文件, 原有的波长文本文件已保留\n" +
-        recordings[2].source + ": 用户已停止转换, 未开始\n\n是否打开输出文件夹?";
+        recordings[2].source + ": 用户已停止转换, 未开始" + NoSensorTables(2) + "\n\n是否打开输出文件夹?";
     s.CheckBox(box, summary, "exclamation", "Tessaro", "the summary of the stopped job");
     Expect(ReadFile(recordings[0].quantity) == want.wavelength && ReadFile(recordings[0].wavelength) == want.wavelength,
            "the first recording keeps its new results");

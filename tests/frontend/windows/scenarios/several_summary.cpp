@@ -34,7 +34,8 @@ void several_summary() {
                              "未留下物理量文本文件; 波长转换失败! lambrec.exe 数据原文件不是实时数据文件, "
                              "或通道数为负, 退出状态 4, 未留下波长文本文件\n" +
                              notRecording + ": ";
-    const std::string tail = "\n\n是否打开输出文件夹?";
+    // The good and the failing recording started, neither with a sensor table.
+    const std::string tail = NoSensorTables(2) + "\n\n是否打开输出文件夹?";
     Expect(text.rfind(head, 0) == 0 && text.size() > head.size() + tail.size() &&
                text.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
                text.find('\n', head.size()) == text.size() - tail.size(),
@@ -78,7 +79,9 @@ void several_summary() {
     again.Answer(again.WaitForBox(kShort, "the replace question"), IDYES);
     again.Answer(again.WaitForBox(kShort, "the job's notice"), IDOK);
     box = again.WaitForBox(kConversion, "the summary");
-    again.CheckBox(box, "转换结束! 共 2 个数据原文件: 已转换 2 个, 失败 0 个, 未转换 0 个\n\n是否打开输出文件夹?",
+    again.CheckBox(box,
+                   "转换结束! 共 2 个数据原文件: 已转换 2 个, 失败 0 个, 未转换 0 个" + NoSensorTables(2) +
+                       "\n\n是否打开输出文件夹?",
                    "information", "Tessaro", "the summary of a job that converted all");
     again.Answer(box, IDNO);
     Expect(again.NoBoxFor(700), "No: the job is over");
