@@ -5,6 +5,7 @@
 // through interfaces.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ public:
     virtual WriteAnswer Writable(std::string_view textFile) = 0;
     // The text that every name of one existing file shares.
     virtual std::string IdentityOf(const std::string& path) = 0;
+    // The checks of several recordings have looked at `done` of `count`;
+    // false when the user ended them.
+    virtual bool Checked(std::size_t done, std::size_t count) {
+        static_cast<void>(done);
+        static_cast<void>(count);
+        return true;
+    }
 };
 
 // What the gate works through.
@@ -46,8 +54,9 @@ std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job);
 
 // The several recordings of `facts`: the questions of NextBatchStep (Yes/No,
 // replacing Yes/No/Cancel with No the default), then each recording through
-// the one-recording gate and no two names of the job one file; then the
-// notice with the number of recordings.
-std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder);
+// the one-recording gate and no two names of the job one file, telling the
+// looks how far they have come; then the notice with the number of
+// recordings. Checks the user ended start nothing and leave nothing created.
+std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts);
 
 }  // namespace tessaro

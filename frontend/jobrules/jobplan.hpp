@@ -23,6 +23,7 @@ struct RecordingPlan {
     std::uint64_t recordsToConvert = 0;  // records of the range when the gate looked
     int channels = 0;
     OutputPlan quantity, wavelength;
+    bool wholeName = false;  // its text files named by the whole name before the extension
 
     const OutputPlan& Output(OutputKind output) const {
         return output == OutputKind::Wavelength ? wavelength : quantity;

@@ -55,6 +55,16 @@ std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
     return reason;
 }
 
+// The names of a recording's text files, for the summary's line of a
+// recording named by its whole name; empty for any other.
+std::string WholeNamedFiles(const RecordingPlan& recording, LeadBytePredicate isLead) {
+    if (!recording.wholeName) return {};
+    const auto name = [isLead](std::string_view path) {
+        return std::string(path.substr(FindLastChar(path, '\\', isLead) + 1));
+    };
+    return name(recording.quantity.path) + ", " + name(recording.wavelength.path);
+}
+
 }  // namespace
 
 void RunOneRecording(JobWays& ways, const RecordingPlan& recording) {
@@ -93,7 +103,7 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
         if (stopped) {
             RemoveCreatedFiles(ways.disk, recording);
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
-                            std::string(texts::kStoppedBeforeStart.cp936)});
+                            std::string(texts::kStoppedBeforeStart.cp936), WholeNamedFiles(recording, ways.isLead)});
             continue;
         }
         const RecordingRun run = ways.hands.Run(recording, JobPlace{i, recordsOf, anyFailed});
@@ -104,9 +114,9 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
                                        : run.failed                ? RecordingResult::Failed
                                                                    : RecordingResult::Converted;
         ends.push_back({recording.job.sourceFile, result,
-                        result == RecordingResult::Converted
-                            ? std::string()
-                            : ReasonOf(PlannedRecording(recording, ways.isLead), run)});
+                        result == RecordingResult::Converted ? std::string()
+                                                             : ReasonOf(PlannedRecording(recording, ways.isLead), run),
+                        WholeNamedFiles(recording, ways.isLead)});
     }
     for (const RecordingLeftOut& left : plan.leftOut)
         ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});

@@ -41,6 +41,15 @@ std::string SummaryText(const std::vector<RecordingEnd>& ends) {
         ++listed;
     }
     if (unlisted > 0) lines += "\n" + Filled(kUnlisted, {{"count", unlisted}});
+    std::vector<std::string> wholeNamed;
+    for (const RecordingEnd& end : ends)
+        if (!end.wholeNamed.empty()) wholeNamed.push_back(end.sourceFile + ": " + end.wholeNamed);
+    if (wholeNamed.size() > kSummaryLines) {
+        const std::size_t more = wholeNamed.size() - kSummaryLines;
+        wholeNamed.resize(kSummaryLines);
+        wholeNamed.push_back(Filled(kMoreLines, {{"count", more}}));
+    }
+    if (!wholeNamed.empty()) lines += Filled(kWholeNamed, {{"lines", OneALine(wholeNamed)}});
     return Filled(kSummary, {{"count", ends.size()},
                              {"converted", count(RecordingResult::Converted)},
                              {"failed", count(RecordingResult::Failed)},

@@ -29,6 +29,7 @@ struct RecordingEnd {
     std::string sourceFile;
     RecordingResult result = RecordingResult::Converted;
     std::string reason;
+    std::string wholeNamed{};  // its text files' names, when named by the whole name before the extension
 };
 
 // At most this many recordings are listed by name.
@@ -37,7 +38,9 @@ inline constexpr std::size_t kSummaryLines = 20;
 // "转换结束! 共 N 个数据原文件: 已转换 A 个, 失败 B 个, 未转换 C 个", then a
 // line "<data file>: <reason>" for each recording that failed or was not
 // converted, in the job's order, up to kSummaryLines and then how many more,
-// then the question whether to open the output folder (code page 936).
+// then, after its heading, a line "<data file>: <text files>" for each
+// recording named by its whole name (as many at most), then the question whether to open the output folder (code page
+// 936).
 std::string SummaryText(const std::vector<RecordingEnd>& ends);
 
 bool AllConverted(const std::vector<RecordingEnd>& ends);
