@@ -39,8 +39,8 @@ inline constexpr std::size_t kSummaryLines = 20;
 // line "<data file>: <reason>" for each recording that failed or was not
 // converted, in the job's order, up to kSummaryLines and then how many more,
 // then, after its heading, a line "<data file>: <text files>" for each
-// recording named by its whole name (as many at most), then the question whether to open the output folder (code page
-// 936).
+// recording named by its whole name (as many at most), then the question
+// whether to open the output folder (code page 936).
 std::string SummaryText(const std::vector<RecordingEnd>& ends);
 
 bool AllConverted(const std::vector<RecordingEnd>& ends);
