@@ -143,17 +143,7 @@ struct SystemGate {
 std::optional<BatchFacts> FactsOfSeveral(SystemGate& gate, CheckingSlices& slices, const Sources& sources,
                                          const ConversionJob& fields, const std::string& folderText) {
     BatchFacts facts{sources.pattern, folderText, fields.startLine, fields.lineCount, {}, false, {}};
-    const std::size_t count = sources.files.size();
-    for (const std::string& source : sources.files) {
-        if (!slices.GoOn(facts.recordings.size(), count)) return std::nullopt;
-        const SourceFacts found = GatherSourceFacts(source, gate.listings);
-        RecordingFacts recording{source, {}, 0, 0, false, false};
-        recording.problem = ReasonOf(DataFileRefusal(source, fields.startLine, found, platform::IsAnsiLeadByte));
-        const RangeSize range = RangeSizeOf(found, fields.startLine, fields.lineCount);
-        recording.channels = range.channels;
-        recording.recordsToConvert = range.records;
-        facts.recordings.push_back(std::move(recording));
-    }
+    for (const std::string& source : sources.files) facts.recordings.push_back({source, {}, 0, 0, false, false});
     // Matched by a pattern, but no converter can be given such a name.
     const std::string outside =
         ReasonOf(texts::Filled(texts::kNameOutsideCodePage, {{"field", texts::kSourceLabel.cp936}, {"name", ""}}));
@@ -166,9 +156,15 @@ std::optional<BatchFacts> FactsOfSeveral(SystemGate& gate, CheckingSlices& slice
             return PathIdentity(path, currentFolder, platform::IsAnsiLeadByte);
         },
         platform::IsAnsiLeadByte);
-    for (std::size_t i = 0; i < facts.recordings.size(); ++i) {
-        if (!slices.GoOn(i, facts.recordings.size())) return std::nullopt;
+    for (std::size_t i = 0; i < sources.files.size(); ++i) {
+        if (!slices.GoOn(i, sources.files.size())) return std::nullopt;
         RecordingFacts& recording = facts.recordings[i];
+        const SourceFacts found = GatherSourceFacts(recording.sourceFile, gate.listings);
+        recording.problem =
+            ReasonOf(DataFileRefusal(recording.sourceFile, fields.startLine, found, platform::IsAnsiLeadByte));
+        const RangeSize range = RangeSizeOf(found, fields.startLine, fields.lineCount);
+        recording.channels = range.channels;
+        recording.recordsToConvert = range.records;
         recording.quantityExists = gate.disk.WhatIsAt(recording.named.paths.quantityPath) == PathFound::File;
         recording.wavelengthExists = gate.disk.WhatIsAt(recording.named.paths.wavelengthPath) == PathFound::File;
     }

@@ -30,11 +30,7 @@ public:
     virtual std::string IdentityOf(const std::string& path) = 0;
     // The checks of several recordings have looked at `done` of `count`;
     // false when the user ended them.
-    virtual bool Checked(std::size_t done, std::size_t count) {
-        static_cast<void>(done);
-        static_cast<void>(count);
-        return true;
-    }
+    virtual bool Checked(std::size_t /*done*/, std::size_t /*count*/) { return true; }
 };
 
 // What the gate works through.
