@@ -1,5 +1,5 @@
 // A job's boxes answered in turn from a list (a notice takes none), each
-// box's kind noted.
+// box's kind and text noted.
 #pragma once
 
 #include <deque>
@@ -14,14 +14,16 @@ namespace tessaro::testing {
 class GivenAnswers : public JobQuestions {
 public:
     explicit GivenAnswers(std::deque<Answer> answers) : m_answers(std::move(answers)) {}
-    Answer Ask(const std::string&, Box box) override {
+    Answer Ask(const std::string& text, Box box) override {
         boxes.push_back(box);
+        texts.push_back(text);
         if (box == Box::Notice || box == Box::Information || m_answers.empty()) return Answer::Ok;
         const Answer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
     std::vector<Box> boxes;
+    std::vector<std::string> texts;  // of each box, in turn
 
 private:
     std::deque<Answer> m_answers;
