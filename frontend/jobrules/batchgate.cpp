@@ -77,13 +77,6 @@ void NameOutputs(BatchFacts& facts, const std::function<std::string(const std::s
     for (std::size_t i = 0; i < named.size(); ++i) facts.recordings[i].named = std::move(named[i]);
 }
 
-std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
-    if (lines.size() <= shown) return OneALine(lines);
-    std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
-    listed.push_back(Filled(kMoreLines, {{"count", lines.size() - shown}}));
-    return OneALine(listed);
-}
-
 GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, LeadBytePredicate isLead) {
     if (facts.recordings.empty()) return Refusal(Filled(kNoMatch, {{"pattern", facts.sourceText}}));
 

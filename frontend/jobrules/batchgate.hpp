@@ -76,7 +76,4 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, Lea
 std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
                               const std::function<std::string(const std::string&)>& identity);
 
-// A list of files, one a line: the first `shown`, then how many more.
-std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown);
-
 }  // namespace tessaro

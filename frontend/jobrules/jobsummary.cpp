@@ -44,12 +44,7 @@ std::string SummaryText(const std::vector<RecordingEnd>& ends) {
     std::vector<std::string> wholeNamed;
     for (const RecordingEnd& end : ends)
         if (!end.wholeNamed.empty()) wholeNamed.push_back(end.sourceFile + ": " + end.wholeNamed);
-    if (wholeNamed.size() > kSummaryLines) {
-        const std::size_t more = wholeNamed.size() - kSummaryLines;
-        wholeNamed.resize(kSummaryLines);
-        wholeNamed.push_back(Filled(kMoreLines, {{"count", more}}));
-    }
-    if (!wholeNamed.empty()) lines += Filled(kWholeNamed, {{"lines", OneALine(wholeNamed)}});
+    if (!wholeNamed.empty()) lines += Filled(kWholeNamed, {{"lines", ListedLines(wholeNamed, kSummaryLines)}});
     return Filled(kSummary, {{"count", ends.size()},
                              {"converted", count(RecordingResult::Converted)},
                              {"failed", count(RecordingResult::Failed)},

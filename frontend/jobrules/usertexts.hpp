@@ -66,6 +66,8 @@ inline std::string Filled(const UserText& text, std::initializer_list<Slot> valu
 
 // Paths or list entries for a slot, one a line.
 std::string OneALine(const std::vector<std::string>& lines);
+// The same for a long list: the first `shown`, then how many more (kMoreLines).
+std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown);
 
 // The fields of the dialog, as the notices name them in their {field} slots.
 inline constexpr UserText kSourceLabel{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", "数据原文件", ""};

@@ -16,6 +16,7 @@
 #include "pathnames.hpp"
 #include "progress.hpp"
 #include "startgate.hpp"
+#include "usertexts.hpp"
 
 namespace tessaro {
 namespace {
@@ -229,7 +230,7 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"several notice", Batch({Recording("D:\\d\\a.dat"), Recording("D:\\d\\b.dat")}),
          "执行命令转换 2 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe D:\\d\\a.dat D:\\o\\apv.txt 2 0\n"
          "每个数据原文件都按同一范围转换: 转换起始行 2, 转换行数量 0"},
-        {"a long list", ListedLines(Many("D:\\d\\", 12), 10),
+        {"a long list", texts::ListedLines(Many("D:\\d\\", 12), 10),
          "D:\\d\\0\nD:\\d\\1\nD:\\d\\2\nD:\\d\\3\nD:\\d\\4\nD:\\d\\5\nD:\\d\\6\nD:\\d\\7\nD:\\d\\8\nD:\\d\\9\n还有 2 "
          "个"},
         {"arguments ignored", CommandLineNotice({"D:\\d\\a b.dat", true}, false),
