@@ -1,6 +1,5 @@
 #include "jobfacts.hpp"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,39 +38,24 @@ private:
 
 PathFound FoundAt(const std::string& path) { return SystemDisk().WhatIsAt(path); }
 
-// The files of its folder that the path's name finds regardless of case,
-// as full paths in byte order.
-std::vector<std::string> ReachedByCase(const FilePath& path) {
-    const FilePath folder = path.Parent();
-    if (!path.Valid() || !folder.Valid()) return {};
+// A name the code page cannot hold is none that a field can give: such
+// entries are left out, and so is such a name.
+std::optional<std::string> LastNameOf(const FilePath& path) {
     const std::wstring_view wide = path.Wide();
-    const std::optional<std::string> name = platform::ExactAnsi(wide.substr(wide.find_last_of(L'\\') + 1));
-    const auto items = platform::ListFolder(folder.Shown());
-    if (!name || !items) return {};
-    // A name the code page cannot hold is none that a field can give.
-    std::vector<std::string> entries;
-    for (const platform::FolderItem& item : *items)
-        if (const auto exact = platform::ExactAnsi(item.name)) entries.push_back(*exact);
-    std::vector<std::string> reached = EntriesReachedByCase(*name, entries, platform::IsAnsiLeadByte);
-    if (reached.size() < 2) return {};
-    std::sort(reached.begin(), reached.end());
-    std::string shown = folder.Shown();
-    if (!shown.ends_with('\\')) shown += '\\';
-    for (std::string& entry : reached) entry = shown + entry;
-    return reached;
+    return platform::ExactAnsi(wide.substr(wide.find_last_of(L'\\') + 1));
 }
 
 // A device is never opened: a pipe's server would take the look for a
 // client, and Wine opens no console name for a program without a console.
 bool MayOpen(const std::string& text) { return !text.empty() && !NamesDevice(text, platform::IsAnsiLeadByte); }
 
-SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
+SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers, FolderListings& listings) {
     SourceFacts facts;
     const bool mayOpen = MayOpen(text);
     const FilePath path(text);
     facts.found = FoundAt(text);
     if (!mayOpen) return facts;
-    facts.reachedByCase = ReachedByCase(path);
+    facts.reachedByCase = listings.ReachedByCase(text);
     const OpenFile file = OpenFile::ToLook(path);
     facts.fileNumber = numbers.Of(file);
     if (!file.Valid()) {
@@ -86,7 +70,7 @@ SourceFacts LookAtSource(const std::string& text, FileNumbers& numbers) {
     return facts;
 }
 
-OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
+OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers, FolderListings& listings) {
     OutputFacts facts;
     const bool mayOpen = MayOpen(text);
     const FilePath path(text);
@@ -97,7 +81,7 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
         facts.fileNumber = numbers.Of(file);
         // Wine shows a Unix device or FIFO as no file at all, yet opens it.
         facts.notOnDisk = file.Valid() && !file.OnDisk();
-        facts.reachedByCase = ReachedByCase(path);
+        facts.reachedByCase = listings.ReachedByCase(text);
     }
     const FilePath folder = path.Parent();
     if (folder.Valid() && platform::WhatIsAt(folder) != platform::PathFinds::Folder)
@@ -107,26 +91,73 @@ OutputFacts LookAtOutput(const std::string& text, FileNumbers& numbers) {
 
 }  // namespace
 
+std::vector<std::string> FolderListings::ReachedByCase(const std::string& text) {
+    const FilePath path(text);
+    const FilePath folder = path.Parent();
+    if (!path.Valid() || !folder.Valid()) return {};
+    const std::optional<std::string> name = LastNameOf(path);
+    if (!name) return {};
+    std::string shown = folder.Shown();
+    auto listed = m_folders.find(shown);
+    if (listed == m_folders.end()) {
+        std::optional<EntriesByCase> entries;
+        if (const auto items = platform::ListFolder(shown)) {
+            entries.emplace(platform::IsAnsiLeadByte);
+            for (const platform::FolderItem& item : *items)
+                if (const auto exact = platform::ExactAnsi(item.name)) entries->Add(*exact);
+        }
+        listed = m_folders.emplace(shown, std::move(entries)).first;
+    }
+    if (!listed->second) return {};
+    std::vector<std::string> reached = listed->second->Reached(*name);
+    if (reached.size() < 2) return {};
+    if (!shown.ends_with('\\')) shown += '\\';
+    for (std::string& entry : reached) entry = shown + entry;
+    return reached;
+}
+
+void FolderListings::FileCreated(const std::string& text) {
+    const FilePath path(text);
+    const auto listed = m_folders.find(path.Parent().Shown());
+    const std::optional<std::string> name = LastNameOf(path);
+    if (listed == m_folders.end()) return;
+    if (listed->second && name)
+        listed->second->Add(*name);
+    else
+        m_folders.erase(listed);
+}
+
+void FolderListings::FolderCreated(const std::string& text) {
+    const FilePath folder(text);
+    m_folders.erase(folder.Shown());
+    m_folders.erase(folder.Parent().Shown());
+}
+
 std::string MissingConverter(const std::string& programFolder) {
     for (std::string_view converter : {kQuantityConverter, kWavelengthConverter})
         if (FoundAt(programFolder + "\\" + std::string(converter)) != PathFound::File) return std::string(converter);
     return {};
 }
 
-SourceFacts GatherSourceFacts(const std::string& sourceFile) {
+SourceFacts GatherSourceFacts(const std::string& sourceFile, FolderListings& listings) {
     FileNumbers numbers;
-    return LookAtSource(sourceFile, numbers);
+    return LookAtSource(sourceFile, numbers, listings);
 }
 
-JobFacts GatherJobFacts(const ConversionJob& job) {
+SourceFacts GatherSourceFacts(const std::string& sourceFile) {
+    FolderListings listings;
+    return GatherSourceFacts(sourceFile, listings);
+}
+
+JobFacts GatherJobFacts(const ConversionJob& job, FolderListings& listings) {
     JobFacts facts;
     facts.currentFolder = platform::CurrentFolder();
     facts.programFolder = platform::ModuleFolder(nullptr);
     facts.missingConverter = MissingConverter(facts.programFolder);
     FileNumbers numbers;
-    facts.source = LookAtSource(job.sourceFile, numbers);
+    facts.source = LookAtSource(job.sourceFile, numbers, listings);
     for (OutputKind output : kOutputKinds)
-        facts.Output(output) = LookAtOutput(std::string(TextFileOf(job, output)), numbers);
+        facts.Output(output) = LookAtOutput(std::string(TextFileOf(job, output)), numbers, listings);
     return facts;
 }
 

@@ -7,7 +7,9 @@
 
 #include "jobplan.hpp"
 #include "jobrules.hpp"
+#include "jobrunner.hpp"
 #include "sources.hpp"
+#include "wnd.hpp"
 
 namespace tessaro {
 
@@ -24,8 +26,11 @@ std::optional<JobPlan> AskToStartJob(const ConversionJob& job);
 // be converted, a missing output folder, text files that exist (Yes
 // replaces all, No, the default, skips their recordings, Cancel converts
 // nothing); then one notice with the number of recordings and the first
-// one's command. The plan holds each recording left out and why.
+// one's command. The plan holds each recording left out and why. The looks
+// at the files go in slices between which the dialog paints and answers,
+// its caption telling how far they have come; Cancel, Escape or the close
+// box (a stop request to `control`) end them with nothing created.
 std::optional<JobPlan> AskToStartSeveral(const Sources& sources, const ConversionJob& fields,
-                                         const std::string& folderText);
+                                         const std::string& folderText, platform::CWnd& dialog, JobControl& control);
 
 }  // namespace tessaro

@@ -191,7 +191,7 @@ void CTessaroDlg::OnConvert() {
         read.kind == tessaro::SourceTextKind::List && read.paths.size() == 1)
         job.sourceFile = read.paths.front();
     const std::optional<tessaro::JobPlan> plan =
-        sources.several ? tessaro::AskToStartSeveral(sources, job, GetDlgItemText(IDC_OUTPUT_DIR))
+        sources.several ? tessaro::AskToStartSeveral(sources, job, GetDlgItemText(IDC_OUTPUT_DIR), *this, m_jobControl)
                         : tessaro::AskToStartJob(job);
     if (plan) tessaro::RunJob(*this, *plan, m_jobControl);
 }

@@ -69,27 +69,24 @@ std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead)
     return SourceFolder(facts.recordings.front().sourceFile, isLead);
 }
 
-std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
-    if (lines.size() <= shown) return OneALine(lines);
-    std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
-    listed.push_back(Filled(kMoreLines, {{"count", lines.size() - shown}}));
-    return OneALine(listed);
+void NameOutputs(BatchFacts& facts, const std::function<std::string(const std::string&)>& identity,
+                 LeadBytePredicate isLead) {
+    std::vector<std::string> sources;
+    for (const RecordingFacts& recording : facts.recordings) sources.push_back(recording.sourceFile);
+    std::vector<SeveralOutput> named = NameSeveralOutputs(sources, BatchOutputFolder(facts, isLead), identity, isLead);
+    for (std::size_t i = 0; i < named.size(); ++i) facts.recordings[i].named = std::move(named[i]);
 }
 
-GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
-                       LeadBytePredicate isLead) {
+GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, LeadBytePredicate isLead) {
     if (facts.recordings.empty()) return Refusal(Filled(kNoMatch, {{"pattern", facts.sourceText}}));
 
-    // Each recording's job, its text files named as one recording's are.
-    const std::string folder = BatchOutputFolder(facts, isLead);
+    // Each recording's job, its text files as the facts name them.
     std::vector<ConversionJob> jobs;
     for (const RecordingFacts& recording : facts.recordings) {
-        const OutputPaths outputs = MakeOutputPaths(recording.sourceFile, folder, isLead);
+        const OutputPaths& outputs = recording.named.paths;
         jobs.push_back(
             {recording.sourceFile, outputs.quantityPath, outputs.wavelengthPath, facts.startLine, facts.lineCount});
     }
-    const auto textIdentity = [&](const std::string& path) { return PathIdentity(path, currentFolder, isLead); };
-    if (std::string clash = SharedFileRefusal(jobs, textIdentity); !clash.empty()) return Refusal(std::move(clash));
 
     JobPlan plan;
     plan.several = true;
@@ -97,11 +94,13 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const RecordingFacts& recording = facts.recordings[i];
-        if (recording.problem.empty()) {
+        const std::string problem =
+            recording.problem.empty() && recording.named.clashes ? std::string(kOutputsClash.cp936) : recording.problem;
+        if (problem.empty()) {
             left.push_back(i);
         } else {
-            problems.push_back(ReasonLine(recording.problem, recording.sourceFile));
-            plan.leftOut.push_back({recording.sourceFile, recording.problem});
+            problems.push_back(ReasonLine(problem, recording.sourceFile));
+            plan.leftOut.push_back({recording.sourceFile, problem});
         }
     }
     if (left.empty()) return Refusal(Filled(kNoneLeft, {{"lines", ListedLines(problems, kListedInQuestion)}}));
@@ -130,7 +129,7 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std
     const ReplaceAnswer replace = existing.empty() ? ReplaceAnswer::All : *answers.replace;
     if (replace == ReplaceAnswer::Nothing) return Ended();
 
-    std::vector<std::string> skipped;
+    std::vector<std::string> skipped, wholeNamed;
     for (std::size_t i : left) {
         const RecordingFacts& recording = facts.recordings[i];
         if (replace == ReplaceAnswer::Skip && (recording.quantityExists || recording.wavelengthExists)) {
@@ -144,6 +143,8 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std
         converted.channels = recording.channels;
         converted.quantity = {jobs[i].quantityFile, recording.quantityExists, false};
         converted.wavelength = {jobs[i].wavelengthFile, recording.wavelengthExists, false};
+        converted.wholeName = recording.named.wholeName;
+        if (converted.wholeName) wholeNamed.push_back(recording.sourceFile);
         plan.recordings.push_back(std::move(converted));
     }
     if (plan.recordings.empty())
@@ -155,6 +156,7 @@ GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std
                                 {"arguments", ConverterArguments(first.sourceFile, first.quantityFile, first.startLine,
                                                                  first.lineCount, isLead)}});
     notice += RangeOfEachLine(facts.startLine, facts.lineCount);
+    if (!wholeNamed.empty()) notice += Filled(kWholeNamed, {{"lines", ListedLines(wholeNamed, kListedInQuestion)}});
     return GateStart{std::move(plan), std::move(notice)};
 }
 

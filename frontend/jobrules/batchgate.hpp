@@ -16,6 +16,7 @@
 #include "ansichars.hpp"
 #include "jobplan.hpp"
 #include "jobrules.hpp"
+#include "severalnames.hpp"
 #include "startgate.hpp"
 
 namespace tessaro {
@@ -26,8 +27,9 @@ struct RecordingFacts {
     std::string problem;                 // why it cannot be converted (a refusal's reason); empty when it can
     std::uint64_t recordsToConvert = 0;  // of the range, as a one-recording plan has them
     int channels = 0;
-    bool quantityExists = false;  // the text files its name gives, in the output folder
+    bool quantityExists = false;  // its text files, as named below
     bool wavelengthExists = false;
+    SeveralOutput named{};  // its text files in the output folder (NameOutputs)
 };
 
 struct BatchFacts {
@@ -51,24 +53,27 @@ struct BatchAnswers {
 // The output folder of a job of several recordings.
 std::string BatchOutputFolder(const BatchFacts& facts, LeadBytePredicate isLead);
 
-// In the order of the one-recording gate: two recordings whose text files
-// are one (or one's text file the other's data file) and a pattern that
-// matched nothing are refused; recordings that cannot be converted are
-// asked about (Yes: the others, No: nothing; a refusal when none is left);
+// Names every recording's text files in the output folder, once for the
+// job (see NameSeveralOutputs): the app then looks for them, and the steps
+// take them from the facts.
+void NameOutputs(BatchFacts& facts, const std::function<std::string(const std::string&)>& identity,
+                 LeadBytePredicate isLead);
+
+// In the order of the one-recording gate: a pattern that matched nothing is
+// refused; recordings that cannot be converted, a recording whose text file
+// even by its whole name is another recording's file among them, are asked
+// about (Yes: the others, No: nothing; a refusal when none is left);
 // a missing output folder is asked about (Yes: the app creates it); text
 // files that exist are asked about (Yes replaces all, No skips their
 // recordings, Cancel converts nothing). End: the user said no. Start: the
-// notice to show and the plan, with every recording left out and why.
-GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, std::string_view currentFolder,
-                       LeadBytePredicate isLead);
+// notice to show (also naming the recordings named by their whole name) and
+// the plan, with every recording left out and why.
+GateStep NextBatchStep(const BatchFacts& facts, const BatchAnswers& answers, LeadBytePredicate isLead);
 
 // The refusal of a job of several recordings in which two recordings' text
 // files are one file, or one's text file is another's data file, by
 // `identity` (a text that two names of one file share); empty when none is.
 std::string SharedFileRefusal(const std::vector<ConversionJob>& jobs,
                               const std::function<std::string(const std::string&)>& identity);
-
-// A list of files, one a line: the first `shown`, then how many more.
-std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown);
 
 }  // namespace tessaro

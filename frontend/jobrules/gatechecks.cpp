@@ -1,5 +1,6 @@
 #include "gatechecks.hpp"
 
+#include "pathlist.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -8,14 +9,12 @@ using namespace texts;
 
 namespace {
 
-bool EqualButForCase(std::string_view a, std::string_view b, LeadBytePredicate isLead) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t pos = 0; pos < a.size();) {
-        const std::size_t size = CharLength(a, pos, isLead);
-        if (size == 2 ? a.substr(pos, 2) != b.substr(pos, 2) : AsciiUpper(a[pos]) != AsciiUpper(b[pos])) return false;
-        pos += size;
-    }
-    return true;
+// A name with its single-byte letters in upper case: one text for the names
+// that are equal but for case.
+std::string Folded(std::string_view name, LeadBytePredicate isLead) {
+    std::string folded;
+    FoldedChars(name, isLead, folded);
+    return folded;
 }
 
 bool EndsInDotOrSpace(std::string_view name, LeadBytePredicate isLead) {
@@ -41,12 +40,12 @@ bool HasUnreachableLiteralName(std::string_view path, LeadBytePredicate isLead) 
     return false;
 }
 
-std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::vector<std::string>& entries,
-                                              LeadBytePredicate isLead) {
-    std::vector<std::string> reached;
-    for (const std::string& entry : entries)
-        if (EqualButForCase(name, entry, isLead)) reached.push_back(entry);
-    return reached;
+void EntriesByCase::Add(const std::string& entry) { m_byFoldedName[Folded(entry, m_isLead)].insert(entry); }
+
+std::vector<std::string> EntriesByCase::Reached(std::string_view name) const {
+    const auto found = m_byFoldedName.find(Folded(name, m_isLead));
+    if (found == m_byFoldedName.end()) return {};
+    return {found->second.begin(), found->second.end()};
 }
 
 JobField FieldOf(OutputKind output) { return TraitsOf(output).field; }

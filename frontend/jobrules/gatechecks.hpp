@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +25,23 @@ namespace tessaro {
 // "." or "..". Any other path is read the usual way, those names included.
 bool HasUnreachableLiteralName(std::string_view path, LeadBytePredicate isLead);
 
-// The entries of a folder's listing that a name finds when the system looks
-// it up regardless of case: those that equal it but for the case of ASCII
-// letters, as file identities compare. More than one: the name reaches
-// several files, and which one a converter opens is not the one checked.
-std::vector<std::string> EntriesReachedByCase(std::string_view name, const std::vector<std::string>& entries,
-                                              LeadBytePredicate isLead);
+// A folder's entries by their names as the system looks a name up
+// regardless of case: equal but for the case of ASCII letters, as file
+// identities compare. The many names of a job look it up without going
+// through the folder again.
+class EntriesByCase {
+public:
+    explicit EntriesByCase(LeadBytePredicate isLead) : m_isLead(isLead) {}
+    void Add(const std::string& entry);
+    // The entries the name finds, in byte order. More than one: the name
+    // reaches several files, and which one a converter opens is not the one
+    // checked.
+    std::vector<std::string> Reached(std::string_view name) const;
+
+private:
+    LeadBytePredicate m_isLead;
+    std::map<std::string, std::set<std::string>> m_byFoldedName;
+};
 
 // The field of a text file of that kind.
 JobField FieldOf(OutputKind output);

@@ -1,5 +1,6 @@
 #include "gatewalk.hpp"
 
+#include <map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -76,19 +77,28 @@ std::optional<JobPlan> WalkOne(GateWays& ways, const ConversionJob& job, JobFact
 
 // Each recording of the plan through the one-recording gate (its text files
 // checked and created; no question left but what has changed since), then
-// no two names of the job one file.
+// no two names of the job one file. Each file's identity is taken once, in
+// the recording's turn.
 bool RecordingsPass(GateWays& ways, JobPlan& plan, GateCreations& created) {
     std::vector<ConversionJob> jobs;
+    std::map<std::string, std::string> identities;
+    const std::size_t count = plan.recordings.size();
     for (RecordingPlan& recording : plan.recordings) {
+        if (!ways.looks.Checked(jobs.size(), count)) return false;
         JobFacts facts = ways.looks.FactsOf(recording.job);
         facts.replaceAgreed = recording.quantity.replaces || recording.wavelength.replaces;
         std::optional<JobPlan> one = WalkOne(ways, recording.job, std::move(facts), created);
         if (!one) return false;
+        const bool wholeName = recording.wholeName;
         recording = std::move(one->recordings.front());
+        recording.wholeName = wholeName;
         jobs.push_back(recording.job);
+        for (const std::string* path :
+             {&recording.job.sourceFile, &recording.job.quantityFile, &recording.job.wavelengthFile})
+            identities.try_emplace(*path, ways.looks.IdentityOf(*path));
     }
     const std::string shared =
-        SharedFileRefusal(jobs, [&ways](const std::string& path) { return ways.looks.IdentityOf(path); });
+        SharedFileRefusal(jobs, [&identities](const std::string& path) { return identities.at(path); });
     if (shared.empty()) return true;
     ways.questions.Tell(shared);
     return false;
@@ -118,11 +128,11 @@ std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job) {
     return plan;
 }
 
-std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder) {
+std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts) {
     GateCreations created(ways.disk);
     BatchAnswers answers;
     for (;;) {
-        GateStep step = NextBatchStep(facts, answers, currentFolder, ways.isLead);
+        GateStep step = NextBatchStep(facts, answers, ways.isLead);
         if (const auto* refusal = std::get_if<GateRefusal>(&step)) {
             ways.questions.Tell(refusal->notice);
             return std::nullopt;

@@ -5,6 +5,7 @@
 // through interfaces.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     // quanrec asked, in one start, which sensor table it would convert each
     // data file with.
     virtual SensorCheckRun AskSensorTables(const std::vector<std::string>& dataFiles) = 0;
+    // The checks of several recordings have looked at `done` of `count`;
+    // false when the user ended them.
+    virtual bool Checked(std::size_t /*done*/, std::size_t /*count*/) { return true; }
 };
 
 // What the gate works through.
@@ -53,9 +57,10 @@ std::optional<JobPlan> WalkGate(GateWays& ways, const ConversionJob& job);
 
 // The several recordings of `facts`: the questions of NextBatchStep (Yes/No,
 // replacing Yes/No/Cancel with No the default), then each recording through
-// the one-recording gate and no two names of the job one file; then quanrec
-// asked about the sensor tables of all at once; then the notice with the
-// number of recordings and the tables.
-std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts, std::string_view currentFolder);
+// the one-recording gate and no two names of the job one file, telling the
+// looks how far they have come; then quanrec asked about the sensor tables
+// of all at once; then the notice with the number of recordings and the
+// tables. Checks the user ended start nothing and leave nothing created.
+std::optional<JobPlan> WalkSeveralGate(GateWays& ways, const BatchFacts& facts);
 
 }  // namespace tessaro

@@ -27,6 +27,7 @@ struct RecordingPlan {
     OutputPlan quantity, wavelength;
     // The table quanrec said it will convert it with; none before it was asked.
     std::optional<SensorTableUse> sensorTable;
+    bool wholeName = false;  // its text files named by the whole name before the extension
 
     const OutputPlan& Output(OutputKind output) const {
         return output == OutputKind::Wavelength ? wavelength : quantity;

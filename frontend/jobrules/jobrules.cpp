@@ -104,17 +104,18 @@ std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead
     return std::string(name);
 }
 
-OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead) {
+OutputPaths OutputPathsOfBase(std::string_view baseName, std::string_view folderText, LeadBytePredicate isLead) {
     // The folder ends in a separator only when its last character is a
     // backslash: the 0x5C trail byte of a double-byte character is none, and
     // taking it for one would put the files beside the folder, not in it.
     std::string prefix(folderText);
     if (!EndsWithChar(folderText, '\\', isLead)) prefix += '\\';
-    const std::string base = OutputBaseName(sourceText, isLead);
-    OutputPaths paths;
-    paths.quantityPath = prefix + base + std::string(kQuantityTraits.suffix);
-    paths.wavelengthPath = prefix + base + std::string(kWavelengthTraits.suffix);
-    return paths;
+    prefix += baseName;
+    return {prefix + std::string(kQuantityTraits.suffix), prefix + std::string(kWavelengthTraits.suffix)};
+}
+
+OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead) {
+    return OutputPathsOfBase(OutputBaseName(sourceText, isLead), folderText, isLead);
 }
 
 LineRange CheckLineRange(std::string_view startText, std::string_view countText) {

@@ -38,6 +38,8 @@ struct OutputPaths {
 // Folder, one backslash unless the folder's last character already is one,
 // base name, then the suffix.
 OutputPaths MakeOutputPaths(std::string_view sourceText, std::string_view folderText, LeadBytePredicate isLead);
+// The same from a base name already taken.
+OutputPaths OutputPathsOfBase(std::string_view baseName, std::string_view folderText, LeadBytePredicate isLead);
 
 // Reads a range field the way the converters read it: leading white space,
 // an optional sign, decimal digits; no digits read as 0, and a value outside

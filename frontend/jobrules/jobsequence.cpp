@@ -55,6 +55,16 @@ std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
     return reason;
 }
 
+// The names of a recording's text files, for the summary's line of a
+// recording named by its whole name; empty for any other.
+std::string WholeNamedFiles(const RecordingPlan& recording, LeadBytePredicate isLead) {
+    if (!recording.wholeName) return {};
+    const auto name = [isLead](std::string_view path) {
+        return std::string(path.substr(FindLastChar(path, '\\', isLead) + 1));
+    };
+    return name(recording.quantity.path) + ", " + name(recording.wavelength.path);
+}
+
 }  // namespace
 
 void RunOneRecording(JobWays& ways, const RecordingPlan& recording) {
@@ -94,7 +104,8 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
         if (stopped) {
             RemoveCreatedFiles(ways.disk, recording);
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
-                            std::string(texts::kStoppedBeforeStart.cp936)});
+                            std::string(texts::kStoppedBeforeStart.cp936), std::nullopt,
+                            WholeNamedFiles(recording, ways.isLead)});
             continue;
         }
         const RecordingRun run = ways.hands.Run(recording, JobPlace{i, recordsOf, anyFailed});
@@ -107,7 +118,7 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
         ends.push_back({recording.job.sourceFile, result,
                         result == RecordingResult::Converted ? std::string()
                                                              : ReasonOf(PlannedRecording(recording, ways.isLead), run),
-                        run.started ? recording.sensorTable : std::nullopt});
+                        run.started ? recording.sensorTable : std::nullopt, WholeNamedFiles(recording, ways.isLead)});
     }
     for (const RecordingLeftOut& left : plan.leftOut)
         ends.push_back({left.sourceFile, RecordingResult::NotConverted, left.reason});

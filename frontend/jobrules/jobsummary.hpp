@@ -32,6 +32,7 @@ struct RecordingEnd {
     RecordingResult result = RecordingResult::Converted;
     std::string reason;
     std::optional<SensorTableUse> sensorTable = std::nullopt;  // of a recording whose converters started
+    std::string wholeNamed{};  // its text files' names, when named by the whole name before the extension
 };
 
 // At most this many recordings are listed by name.
@@ -40,7 +41,9 @@ inline constexpr std::size_t kSummaryLines = 20;
 // "转换结束! 共 N 个数据原文件: 已转换 A 个, 失败 B 个, 未转换 C 个", then a
 // line "<data file>: <reason>" for each recording that failed or was not
 // converted, in the job's order, up to kSummaryLines and then how many more,
-// then the sensor tables the recordings that started were converted with
+// then, after its heading, a line "<data file>: <text files>" for each
+// recording named by its whole name (as many at most), then the sensor
+// tables the recordings that started were converted with
 // (SensorTableLines), then the question whether to open the output folder
 // (code page 936).
 std::string SummaryText(const std::vector<RecordingEnd>& ends);

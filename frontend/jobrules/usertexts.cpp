@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstddef>
 
 #include "ansichars.hpp"
 
@@ -74,6 +75,13 @@ std::string OneALine(const std::vector<std::string>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown) {
+    if (lines.size() <= shown) return OneALine(lines);
+    std::vector<std::string> listed(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown));
+    listed.push_back(Filled(kMoreLines, {{"count", lines.size() - shown}}));
+    return OneALine(listed);
 }
 
 }  // namespace tessaro::texts

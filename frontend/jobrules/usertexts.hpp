@@ -66,6 +66,8 @@ inline std::string Filled(const UserText& text, std::initializer_list<Slot> valu
 
 // Paths or list entries for a slot, one a line.
 std::string OneALine(const std::vector<std::string>& lines);
+// The same for a long list: the first `shown`, then how many more (kMoreLines).
+std::string ListedLines(const std::vector<std::string>& lines, std::size_t shown);
 
 // The fields of the dialog, as the notices name them in their {field} slots.
 inline constexpr UserText kSourceLabel{"\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe", "数据原文件", ""};
@@ -399,6 +401,24 @@ inline constexpr UserText kUnlisted{
 // A recording left when the user stopped the job.
 inline constexpr UserText kStoppedBeforeStart{
     "\xd3\xc3\xbb\xa7\xd2\xd1\xcd\xa3\xd6\xb9\xd7\xaa\xbb\xbb, \xce\xb4\xbf\xaa\xca\xbc", "用户已停止转换, 未开始", ""};
+// A recording left out because its text file, even by its whole name, is
+// another recording's data file or text file.
+inline constexpr UserText kOutputsClash{
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xd3\xeb\xc1\xed\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4"
+    "\xad\xce\xc4\xbc\xfe\xbb\xf2\xc6\xe4\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xca\xc7\xcd\xac"
+    "\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe",
+    "转换文件与另一个数据原文件或其转换文件是同一个文件", ""};
+// After the notice's command and after the summary's counts: the recordings
+// whose text files are named by the whole name before the extension, {lines}
+// one path (the notice) or "path: text files" (the summary) a line.
+inline constexpr UserText kWholeNamed{
+    "\n\xd2\xd4\xcf\xc2\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe\xb5\xc4\xce\xc4\xb1\xbe"
+    "\xce\xc4\xbc\xfe\xb0\xb4\xc0\xa9\xd5\xb9\xc3\xfb\xc7\xb0\xb5\xc4\xcd\xea\xd5\xfb\xc3"
+    "\xfb\xb3\xc6\xc3\xfc\xc3\xfb:\n{lines}",
+    "\n以下数据原文件的文本文件按扩展名前的完整名称命名:\n{lines}", "lines"};
+// The caption while the checks of several recordings look at their files.
+inline constexpr UserText kCheckingCaption{"{done}/{count} \xd2\xd1\xbc\xec\xb2\xe9 - {caption}",
+                                           "{done}/{count} 已检查 - {caption}", "done count caption"};
 
 // The quick look at a recording: its title, its buttons, its hint, the
 // status line of a selection, a lane's label, and what it tells instead of
@@ -606,6 +626,9 @@ inline constexpr const UserText* kAll[] = {
     &kSummary,
     &kUnlisted,
     &kStoppedBeforeStart,
+    &kOutputsClash,
+    &kWholeNamed,
+    &kCheckingCaption,
     &kLookTitle,
     &kLookTitleSampled,
     &kUseRangeButton,

@@ -118,7 +118,11 @@ bool ProgramWait::WaitOnce(const std::vector<const StartedProgram*>& programs, D
         ::MsgWaitForMultipleObjectsEx(count, running.data(), timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woken == WAIT_FAILED) return false;
     if (woken != WAIT_OBJECT_0 + count) return true;  // a program ended, or the time is up
+    HandleInput();
+    return true;
+}
 
+void ProgramWait::HandleInput() {
     MSG message;
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -134,7 +138,6 @@ bool ProgramWait::WaitOnce(const std::vector<const StartedProgram*>& programs, D
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }
-    return true;
 }
 
 }  // namespace platform

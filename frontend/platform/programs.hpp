@@ -47,13 +47,14 @@ bool OpenWithSystemProgram(const std::string& program, const std::string& argume
 // Shows the folder in the system's file manager.
 void OpenFolder(const std::string& folder);
 
-// The wait for started programs while the dialog keeps painting, behind a
-// wait cursor. Input to the dialog that gets through is what can ask to
-// stop them: the dialog's frame (the close box, the window menu, moving and
-// minimising), its Cancel button, and Alt+F4; Escape calls onEscape.
-// Everything else to the dialog is dropped, so that no second job starts. A
-// request to end the program that comes meanwhile is passed on when the
-// wait ends, to the loop that owns it.
+// The wait for started programs, or for the dialog's own work done in
+// slices, while the dialog keeps painting, behind a wait cursor. Input to
+// the dialog that gets through is what can ask to stop them: the dialog's
+// frame (the close box, the window menu, moving and minimising), its Cancel
+// button, and Alt+F4; Escape calls onEscape. Everything else to the dialog
+// is dropped, so that no second job starts. A request to end the program
+// that comes meanwhile is passed on when the wait ends, to the loop that
+// owns it.
 class ProgramWait {
 public:
     ProgramWait(HWND dialog, std::function<void()> onEscape);
@@ -64,6 +65,9 @@ public:
     // Until a program ends, timeoutMs pass, or the input that came is
     // handled. False when there is nothing more to wait for.
     bool WaitOnce(const std::vector<const StartedProgram*>& programs, DWORD timeoutMs);
+    // The input that came meanwhile, handled as above without waiting: for
+    // work of the dialog's own done in slices.
+    void HandleInput();
 
 private:
     HWND m_dialog;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pathnames.hpp"
+
 #include <string>
 #include <vector>
 
@@ -19,8 +21,13 @@ RecordingFacts Recording(const std::string& source, std::string problem = "", bo
     return {source, std::move(problem), 40, 2, exists, false};
 }
 
+// The facts with each recording's text files named, by their texts.
 BatchFacts Facts(std::vector<RecordingFacts> recordings, std::string folder = "D:\\out") {
-    return {"D:\\data\\*.dat", std::move(folder), "2", "0", std::move(recordings), false, ""};
+    BatchFacts facts{"D:\\data\\*.dat", std::move(folder), "2", "0", std::move(recordings), false, ""};
+    NameOutputs(
+        facts, [](const std::string& path) { return PathIdentity(path, "C:\\work", IsCp936LeadByte); },
+        IsCp936LeadByte);
+    return facts;
 }
 
 BatchAnswers Answered(std::optional<bool> convertOthers, std::optional<bool> createFolder = std::nullopt,
@@ -39,7 +46,7 @@ struct Seen {
 };
 
 Seen Next(const BatchFacts& facts, const BatchAnswers& answers = {}) {
-    GateStep step = NextBatchStep(facts, answers, "C:\\work", IsCp936LeadByte);
+    GateStep step = NextBatchStep(facts, answers, IsCp936LeadByte);
     if (const auto* refusal = std::get_if<GateRefusal>(&step)) return {Kind::Refuse, refusal->notice, {}};
     if (auto* start = std::get_if<GateStart>(&step)) return {Kind::Start, start->notice, std::move(start->plan)};
     if (const auto* others = std::get_if<GateConvertOthers>(&step)) return {Kind::Ask, others->question, {}};
@@ -80,15 +87,36 @@ TEST(NextBatchStep, TakesTheChecksInTheGatesOrder) {
          {a, b},
          {}},
         {"a pattern that matched nothing", Facts({}), {}, Kind::Refuse, kNotStarted, {}, {}},
-        {"dotted names give one output",
+        {"dotted names apart by their whole names",
          Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.2.dat")}),
          {},
-         Kind::Refuse,
-         kNotStarted,
+         Kind::Start,
+         "",
+         {"D:\\data\\run.1.dat", "D:\\data\\run.2.dat"},
+         {}},
+        {"whole names one too: asked about",
+         Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.1.bin"), Recording(c)}),
+         {},
+         Kind::Ask,
+         "\xd2\xd4\xcf\xc2",  // 以下数据原文件无法转换
          {},
          {}},
-        {"one's output is the other's data file",
+        {"whole names one too, Yes: the others",
+         Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.1.bin"), Recording(c)}),
+         Answered(true),
+         Kind::Start,
+         "",
+         {c},
+         {"D:\\data\\run.1.dat", "D:\\data\\run.1.bin"}},
+        {"one's output is the other's data file: it is asked about, the other converts",
          Facts({Recording(a), Recording("D:\\out\\apv.txt")}),
+         Answered(true),
+         Kind::Start,
+         "",
+         {"D:\\out\\apv.txt"},
+         {a}},
+        {"clashing and missing: none left",
+         Facts({Recording("D:\\data\\x.1.dat"), Recording("D:\\data\\x.1.bin"), Recording(b, kMissing)}),
          {},
          Kind::Refuse,
          kNotStarted,
@@ -171,11 +199,34 @@ TEST(NextBatchStep, TakesTheChecksInTheGatesOrder) {
 }
 
 TEST(NextBatchStep, NamesTheRecordingsAndFilesOfARefusalOrQuestion) {
+    // Named by their whole names: the notice lists them, the plan has their files.
     const std::string one = "D:\\data\\run.1.dat", two = "D:\\data\\run.2.dat";
-    EXPECT_TRUE(Next(Facts({Recording(one), Recording(two)}))
-                    .text.ends_with(one + "\n" + two +
-                                    "\n\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: "
-                                    "D:\\out\\runpv.txt"));
+    const Seen whole = Next(Facts({Recording(one), Recording(two), Recording("D:\\data\\other.dat")}));
+    // "以下数据原文件的文本文件按扩展名前的完整名称命名:"
+    EXPECT_TRUE(whole.text.ends_with("\xc3\xfc\xc3\xfb:\n" + one + "\n" + two)) << whole.text;
+    ASSERT_EQ(whole.plan.recordings.size(), 3u);
+    EXPECT_EQ(whole.plan.recordings[1].job.wavelengthFile, "D:\\out\\run.2wl.txt");
+    EXPECT_EQ(whole.plan.recordings[1].wavelength.path, "D:\\out\\run.2wl.txt");
+    EXPECT_TRUE(whole.plan.recordings[0].wholeName && whole.plan.recordings[1].wholeName);
+    EXPECT_FALSE(whole.plan.recordings[2].wholeName);
+    EXPECT_EQ(whole.plan.recordings[2].job.quantityFile, "D:\\out\\otherpv.txt");
+    EXPECT_EQ(Next(Facts({Recording("D:\\data\\a.dat"), Recording("D:\\data\\b.dat")})).text.find(":\nD:\\data\\a.dat"),
+              std::string::npos);  // no list when none is named so
+
+    // A clashing recording is listed with its reason, and left out with it.
+    const BatchFacts clashing =
+        Facts({Recording("D:\\data\\run.1.dat"), Recording("D:\\data\\run.1.bin"), Recording(two)});
+    // "转换文件与另一个数据原文件或其转换文件是同一个文件"
+    const std::string clash =
+        "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xd3\xeb\xc1\xed\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4"
+        "\xbc\xfe\xbb\xf2\xc6\xe4\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe\xca\xc7\xcd\xac\xd2\xbb\xb8\xf6\xce\xc4\xbc\xfe";
+    EXPECT_NE(Next(clashing).text.find("\n" + clash + ": D:\\data\\run.1.bin\n"), std::string::npos);
+    const Seen others = Next(clashing, Answered(true));
+    ASSERT_EQ(others.plan.leftOut.size(), 2u);
+    EXPECT_EQ(others.plan.leftOut[0].reason, clash);
+    // run.2.dat shared "run" with them, and converts under its whole name.
+    EXPECT_EQ(others.plan.recordings.front().job.quantityFile, "D:\\out\\run.2pv.txt");
+
     // Text identities: another spelling of one output clashes too.
     EXPECT_EQ(Next(Facts({Recording("D:\\data\\x.dat"), Recording("D:\\DATA\\X.DAT")})).kind, Kind::Refuse);
     EXPECT_TRUE(Next(Facts({Recording("D:\\data\\pattern.dat")}, "")).plan.recordings.front().job.quantityFile ==

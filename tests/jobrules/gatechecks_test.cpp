@@ -61,20 +61,22 @@ TEST(NamesDevice, KnowsADeviceOutputByItsNameWithAnyExtension) {
                   "\xdc\xb5\xc0), \xd7\xaa\xbb\xbb\xbd\xe1\xb9\xfb\xce\xde\xb7\xa8\xb1\xa3\xb4\xe6:\nZ:\\out\\nul.txt");
 }
 
-TEST(EntriesReachedByCase, AreTheEntriesThatDifferOnlyInTheCaseOfLetters) {
-    const std::vector<std::string> listing = {"run1pv.txt", "RUN1PV.TXT", "run1wl.txt", "run1pv.txt.bak",
-                                              "a" + kJo,    "A" + kJo,    kDian + "a"};
+TEST(EntriesByCase, AreTheEntriesThatDifferOnlyInTheCaseOfLetters) {
+    EntriesByCase listing(IsCp936LeadByte);
+    for (const std::string& entry : std::vector<std::string>{"run1pv.txt", "RUN1PV.TXT", "run1wl.txt", "run1pv.txt.bak",
+                                                             "a" + kJo, "A" + kJo, kDian + "a"})
+        listing.Add(entry);
+    listing.Add("run1pv.txt");  // learnt twice, found once
     using Found = std::vector<std::string>;
-    EXPECT_EQ(EntriesReachedByCase("Run1pv.txt", listing, IsCp936LeadByte), (Found{"run1pv.txt", "RUN1PV.TXT"}));
-    EXPECT_EQ(EntriesReachedByCase("run1wl.txt", listing, IsCp936LeadByte), Found{"run1wl.txt"});
-    EXPECT_EQ(EntriesReachedByCase("run2pv.txt", listing, IsCp936LeadByte), Found{});
-    EXPECT_EQ(EntriesReachedByCase("a" + kJo, listing, IsCp936LeadByte), (Found{"a" + kJo, "A" + kJo}));
+    EXPECT_EQ(listing.Reached("Run1pv.txt"), (Found{"RUN1PV.TXT", "run1pv.txt"}));
+    EXPECT_EQ(listing.Reached("run1wl.txt"), Found{"run1wl.txt"});
+    EXPECT_EQ(listing.Reached("run2pv.txt"), Found{});
+    EXPECT_EQ(listing.Reached("a" + kJo), (Found{"A" + kJo, "a" + kJo}));
     // The trail byte of 点 is 0xE3, never folded like a letter.
-    EXPECT_EQ(EntriesReachedByCase("\xb5\xc3"
-                                   "a",
-                                   listing, IsCp936LeadByte),
+    EXPECT_EQ(listing.Reached("\xb5\xc3"
+                              "a"),
               Found{});
-    EXPECT_EQ(EntriesReachedByCase(kDian + "A", listing, IsCp936LeadByte), Found{kDian + "a"});
+    EXPECT_EQ(listing.Reached(kDian + "A"), Found{kDian + "a"});
 }
 
 using testing::HeaderBytes;

@@ -55,6 +55,10 @@ public:
     std::optional<std::string> report;
     std::vector<std::vector<std::string>> asked;
 
+    bool Checked(std::size_t done, std::size_t) override { return !endedAt || done < *endedAt; }
+
+    std::optional<std::size_t> endedAt;  // the user ends the checks once they have looked at this many
+
 private:
     MemoryDisk& m_disk;
 };
@@ -162,9 +166,10 @@ TEST(WalkGate, QuanrecIsAskedLastAndATableItRefusesTakesBackWhatTheGateCreated) 
 
 TEST(WalkSeveralGate, AsksQuanrecOnceForAllRecordingsAndTheNoticeNamesTheirTables) {
     const std::string a = "D:\\d\\a.dat", b = "D:\\d\\b.dat";
-    const BatchFacts facts{
-        "D:\\d\\*.dat", "D:\\o", "0", "0", {{a, "", 100, 4, false, false}, {b, "", 100, 4, false, false}},
-        false,          "D:\\o"};
+    BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "0", "0", {{a, "", 100, 4, false, false}, {b, "", 100, 4, false, false}},
+                     false,          "D:\\o"};
+    NameOutputs(
+        facts, [](const std::string& path) { return path; }, NoLeadBytes);
     for (const bool refused : {false, true}) {
         MemoryDisk disk;
         disk.files = {{a, "rec"}, {b, "rec"}};
@@ -173,7 +178,7 @@ TEST(WalkSeveralGate, AsksQuanrecOnceForAllRecordingsAndTheNoticeNamesTheirTable
         looks.report = refused ? "none\nerror\tD:\\d\\sensors.csv\tk is 0.\n" : "table\tD:\\d\\sensors.csv\nnone\n";
         GivenAnswers questions({});
         GateWays ways{looks, disk, questions, NoLeadBytes};
-        const std::optional<JobPlan> plan = WalkSeveralGate(ways, facts, "D:\\d");
+        const std::optional<JobPlan> plan = WalkSeveralGate(ways, facts);
         EXPECT_EQ(looks.asked, (std::vector<std::vector<std::string>>{{a, b}}));
         ASSERT_EQ(plan.has_value(), !refused);
         if (refused) {
@@ -186,6 +191,52 @@ TEST(WalkSeveralGate, AsksQuanrecOnceForAllRecordingsAndTheNoticeNamesTheirTable
         EXPECT_EQ(questions.boxes, std::vector<Box>{Box::Information});
         const std::string& notice = questions.texts.back();
         EXPECT_TRUE(notice.ends_with(SensorTableLines({*plan->recordings[0].sensorTable, SensorTableUse{}}))) << notice;
+    }
+}
+
+// Several recordings: each one's text files created under the names the
+// facts gave, the whole names kept in the plan; checks the user ended
+// leave nothing behind.
+TEST(WalkSeveralGate, CreatesTheNamedFilesUnlessTheChecksAreEnded) {
+    const Files data = {{"D:\\d\\run.1.dat", "rec"}, {"D:\\d\\run.2.dat", "rec"}, {"D:\\d\\c.dat", "rec"}};
+    Files created = data;
+    for (const char* name : {"run.1pv", "run.1wl", "run.2pv", "run.2wl", "cpv", "cwl"})
+        created["D:\\o\\" + std::string(name) + ".txt"] = "";
+    BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "0", "0", {}, false, "D:\\o"};
+    for (const auto& [path, bytes] : data) facts.recordings.push_back({path, "", 40, 2, false, false});
+    NameOutputs(
+        facts, [](const std::string& path) { return path; }, NoLeadBytes);
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> endedAt;
+        const Files& files;
+        std::vector<Box> boxes;
+    };
+    const std::vector<Case> cases = {
+        {"looked at all", std::nullopt, created, {Box::Information}},
+        {"ended before the second", 1, data, {}},
+        {"ended before the first", 0, data, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryDisk disk;
+        disk.files = data;
+        disk.folders = {"D:\\d", "D:\\o"};
+        MemoryLooks looks(disk);
+        looks.endedAt = c.endedAt;
+        GivenAnswers questions({});
+        GateWays ways{looks, disk, questions, NoLeadBytes};
+        const std::optional<JobPlan> plan = WalkSeveralGate(ways, facts);
+        EXPECT_EQ(disk.files, c.files);
+        EXPECT_EQ(questions.boxes, c.boxes);
+        ASSERT_EQ(plan.has_value(), !c.endedAt);
+        if (!plan) continue;
+        ASSERT_EQ(plan->recordings.size(), 3u);
+        // c.dat comes first in the map's order, then run.1.dat and run.2.dat.
+        EXPECT_FALSE(plan->recordings[0].wholeName);
+        EXPECT_TRUE(plan->recordings[1].wholeName && plan->recordings[2].wholeName);
+        EXPECT_EQ(plan->recordings[2].wavelength.path, "D:\\o\\run.2wl.txt");
+        EXPECT_TRUE(plan->recordings[2].wavelength.createdByGate);
     }
 }
 

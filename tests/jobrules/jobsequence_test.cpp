@@ -160,6 +160,25 @@ TEST(RunSeveralRecordings, YesToTheSummaryOpensTheFirstRecordingsOutputFolder) {
     EXPECT_EQ(hands.opened, std::vector<std::string>{"D:\\out"});
 }
 
+// A recording named by its whole name is named in the summary with its text
+// files, converted or not; the others are not.
+TEST(RunSeveralRecordings, TheSummaryNamesTheRecordingsNamedByTheirWholeNames) {
+    JobPlan plan{{Recording("other"), Recording("run.1"), Recording("run.2")}, {}, true};
+    plan.recordings[1].wholeName = plan.recordings[2].wholeName = true;
+    MemoryDisk disk;
+    ScriptedHands hands({Converted(), Converted(), FailedRun()}, {});
+    GivenAnswers questions({Answer::No});
+    JobWays ways{hands, disk, questions, NoLeadBytes};
+    RunSeveralRecordings(ways, plan);
+    ASSERT_FALSE(questions.texts.empty());
+    const std::string& summary = questions.texts.back();
+    EXPECT_NE(summary.find("\nD:\\in\\run.1.dat: run.1pv.txt, run.1wl.txt\nD:\\in\\run.2.dat: run.2pv.txt, "
+                           "run.2wl.txt\n\n"),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(summary.find("other.dat"), std::string::npos) << summary;
+}
+
 TEST(RunOneRecording, AStopAskedBeforeTheStartTakesBackWhatTheGateCreatedOnlyAfterYes) {
     const RecordingPlan recording = Recording("a");
     for (const Answer answer : {Answer::Yes, Answer::No}) {

@@ -13,8 +13,10 @@
 #include "headerbytes.hpp"
 #include "jobrules.hpp"
 #include "jobsummary.hpp"
+#include "pathnames.hpp"
 #include "progress.hpp"
 #include "startgate.hpp"
+#include "usertexts.hpp"
 
 namespace tessaro {
 namespace {
@@ -40,10 +42,13 @@ RecordingFacts Recording(const std::string& source, std::string problem = "", bo
     return {source, std::move(problem), 40, 2, exists, false};
 }
 
+std::string TextIdentity(const std::string& path) { return PathIdentity(path, "C:\\work", kCp936); }
+
 std::string Batch(std::vector<RecordingFacts> recordings, const BatchAnswers& answers = {},
                   bool folderMissing = false) {
-    const BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "2", "0", std::move(recordings), folderMissing, "D:\\o"};
-    const GateStep step = NextBatchStep(facts, answers, "C:\\work", kCp936);
+    BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "2", "0", std::move(recordings), folderMissing, "D:\\o"};
+    NameOutputs(facts, TextIdentity, kCp936);
+    const GateStep step = NextBatchStep(facts, answers, kCp936);
     if (const auto* refusal = std::get_if<GateRefusal>(&step)) return refusal->notice;
     if (const auto* start = std::get_if<GateStart>(&step)) return start->notice;
     if (const auto* others = std::get_if<GateConvertOthers>(&step)) return others->question;
@@ -85,6 +90,9 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
                                             {"D:\\d\\b.dat", RecordingResult::Failed, "why"},
                                             {"D:\\d\\c.dat", RecordingResult::NotConverted, "because"}};
     std::vector<RecordingEnd> manyEnds(kSummaryLines + 3, {"D:\\d\\x.dat", RecordingResult::Failed, "why"});
+    const std::vector<RecordingEnd> wholeNamedEnds = {
+        {"D:\\d\\run.1.dat", RecordingResult::Converted, "", std::nullopt, "run.1pv.txt, run.1wl.txt"},
+        {"D:\\d\\run.2.dat", RecordingResult::Failed, "why", std::nullopt, "run.2pv.txt, run.2wl.txt"}};
     const std::vector<Case> cases = {
         {"source empty", SourceRefusal(SourceProblem::Empty, ""), "转换未开始! 未选择数据原文件"},
         {"source missing", SourceRefusal(SourceProblem::Missing, "D:\\d\\x.dat"),
@@ -187,10 +195,28 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
          "why\nD:\\d\\x.dat: why\nD:\\d\\x.dat: why\nD:\\d\\x.dat: why\n另有 3 "
          "个数据原文件未列出\n\n是否打开输出文件夹?"},
         {"no match", Batch({}), "转换未开始! 没有与以下名称模式相符的数据原文件:\nD:\\d\\*.dat"},
-        {"same output", Batch({Recording("D:\\d\\a.x.dat"), Recording("D:\\d\\a.y.dat")}),
+        {"same output",
+         SharedFileRefusal({{"D:\\d\\a.x.dat", "D:\\o\\apv.txt", "D:\\o\\awl.txt", "0", "0"},
+                            {"D:\\d\\a.y.dat", "D:\\o\\apv.txt", "D:\\o\\awl.txt", "0", "0"}},
+                           TextIdentity),
          "转换未开始! 以下两个数据原文件得到同一个转换文件:\nD:\\d\\a.x.dat\nD:\\d\\a.y.dat\n转换文件: D:\\o\\apv.txt"},
-        {"output is another source", Batch({Recording("D:\\d\\a.dat"), Recording("D:\\o\\apv.txt")}),
+        {"output is another source",
+         SharedFileRefusal({{"D:\\d\\a.dat", "D:\\o\\apv.txt", "D:\\o\\awl.txt", "0", "0"},
+                            {"D:\\o\\apv.txt", "D:\\o\\apvpv.txt", "D:\\o\\apvwl.txt", "0", "0"}},
+                           TextIdentity),
          "转换未开始! 以下数据原文件的转换文件是另一个数据原文件:\nD:\\d\\a.dat\n转换文件: D:\\o\\apv.txt"},
+        {"clashing recordings asked about",
+         Batch({Recording("D:\\d\\a.x.dat"), Recording("D:\\d\\a.x.bin"), Recording("D:\\d\\b.dat")}),
+         "以下数据原文件无法转换:\n转换文件与另一个数据原文件或其转换文件是同一个文件: D:\\d\\a.x.dat\n"
+         "转换文件与另一个数据原文件或其转换文件是同一个文件: D:\\d\\a.x.bin\n是否转换其他 1 个数据原文件?"},
+        {"whole names in the notice", Batch({Recording("D:\\d\\a.x.dat"), Recording("D:\\d\\a.y.dat")}),
+         "执行命令转换 2 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe D:\\d\\a.x.dat D:\\o\\a.xpv.txt 2 0\n"
+         "每个数据原文件都按同一范围转换: 转换起始行 2, 转换行数量 0\n"
+         "以下数据原文件的文本文件按扩展名前的完整名称命名:\nD:\\d\\a.x.dat\nD:\\d\\a.y.dat"},
+        {"whole names in the summary", SummaryText(wholeNamedEnds),
+         "转换结束! 共 2 个数据原文件: 已转换 1 个, 失败 1 个, 未转换 0 个\nD:\\d\\run.2.dat: why\n"
+         "以下数据原文件的文本文件按扩展名前的完整名称命名:\nD:\\d\\run.1.dat: run.1pv.txt, run.1wl.txt\n"
+         "D:\\d\\run.2.dat: run.2pv.txt, run.2wl.txt\n\n是否打开输出文件夹?"},
         {"none left", Batch({Recording("D:\\d\\a.dat", "why")}),
          "转换未开始! 没有可以转换的数据原文件:\nwhy: D:\\d\\a.dat"},
         {"convert others", Batch({Recording("D:\\d\\a.dat", "why"), Recording("D:\\d\\b.dat")}),
@@ -204,7 +230,7 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"several notice", Batch({Recording("D:\\d\\a.dat"), Recording("D:\\d\\b.dat")}),
          "执行命令转换 2 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe D:\\d\\a.dat D:\\o\\apv.txt 2 0\n"
          "每个数据原文件都按同一范围转换: 转换起始行 2, 转换行数量 0"},
-        {"a long list", ListedLines(Many("D:\\d\\", 12), 10),
+        {"a long list", texts::ListedLines(Many("D:\\d\\", 12), 10),
          "D:\\d\\0\nD:\\d\\1\nD:\\d\\2\nD:\\d\\3\nD:\\d\\4\nD:\\d\\5\nD:\\d\\6\nD:\\d\\7\nD:\\d\\8\nD:\\d\\9\n还有 2 "
          "个"},
         {"arguments ignored", CommandLineNotice({"D:\\d\\a b.dat", true}, false),

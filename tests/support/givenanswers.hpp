@@ -23,7 +23,7 @@ public:
         return answer;
     }
     std::vector<Box> boxes;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts;  // of each box, in turn
 
 private:
     std::deque<Answer> m_answers;

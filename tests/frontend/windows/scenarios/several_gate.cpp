@@ -1,6 +1,5 @@
-// The checks before a job of several recordings, all at once: two dotted
-// names whose text files are one are refused; a file that is no recording
-// is asked about once; the text files that exist are asked about once, with
+// The checks before a job of several recordings, all at once: a file that
+// is no recording is asked about once; the text files that exist are asked about once, with
 // No (the default) skipping their recordings, Cancel converting nothing and
 // Yes replacing them all; one notice tells the count and the first command.
 // The files are checked byte for byte after each answer.
@@ -30,23 +29,6 @@ void several_gate() {
     const std::string recording = ReadFile(paths.data + "\\run1.dat");
     Session s(paths.app + "\\Tessaro.exe");
     s.Restore();
-
-    // run.1.dat and run.2.dat both give runpv.txt and runwl.txt.
-    const std::string dotted = paths.stage + "\\dotted";
-    MakeFolder(dotted);
-    WriteFile(dotted + "\\run.1.dat", recording);
-    WriteFile(dotted + "\\run.2.dat", recording);
-    EnterJob(s, dotted + "\\run.*.dat", paths.out, "two dotted names");
-    Click(GetDlgItem(s.Dialog(), IDOK));
-    HWND box = s.WaitForBox(kShort, "two dotted names: the refusal");
-    s.CheckBox(box,
-               "转换未开始! 以下两个数据原文件得到同一个转换文件:\n" + dotted + "\\run.1.dat\n" + dotted +
-                   "\\run.2.dat\n转换文件: " + paths.out + "\\runpv.txt",
-               "exclamation", "Tessaro", "two dotted names");
-    s.Answer(box, IDOK);
-    Expect(s.NoBoxFor(1000) && CountProcesses("quanrec.exe") == 0, "two dotted names: nothing starts");
-    Expect(!FileExists(paths.out + "\\runpv.txt") && !FileExists(paths.out + "\\runwl.txt"),
-           "two dotted names: no text file appears");
 
     // a.dat and b.dat are recordings, c.dat is not; a's text files exist.
     const std::string three = paths.stage + "\\three", out = paths.stage + "\\three out";
@@ -91,7 +73,7 @@ void several_gate() {
 
     // No skips a, converts b.
     s.Answer(askedTwice({aQuantity, aWavelength}, "No"), IDNO);
-    box = s.WaitForBox(kShort, "No: the job notice");
+    HWND box = s.WaitForBox(kShort, "No: the job notice");
     s.CheckBox(box,
                "执行命令转换 1 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(b) + " " +
                    Quoted(bQuantity) + " 0 0" + NoSensorTables(1),
