@@ -41,14 +41,14 @@ std::string SummaryText(const std::vector<RecordingEnd>& ends) {
         ++listed;
     }
     if (unlisted > 0) lines += "\n" + Filled(kUnlisted, {{"count", unlisted}});
-    std::vector<SensorTableUse> tables;
-    for (const RecordingEnd& end : ends)
-        if (end.sensorTable) tables.push_back(*end.sensorTable);
-    lines += SensorTableLines(tables);
     std::vector<std::string> wholeNamed;
     for (const RecordingEnd& end : ends)
         if (!end.wholeNamed.empty()) wholeNamed.push_back(end.sourceFile + ": " + end.wholeNamed);
     if (!wholeNamed.empty()) lines += Filled(kWholeNamed, {{"lines", ListedLines(wholeNamed, kSummaryLines)}});
+    std::vector<SensorTableUse> tables;
+    for (const RecordingEnd& end : ends)
+        if (end.sensorTable) tables.push_back(*end.sensorTable);
+    lines += SensorTableLines(tables);
     return Filled(kSummary, {{"count", ends.size()},
                              {"converted", count(RecordingResult::Converted)},
                              {"failed", count(RecordingResult::Failed)},

@@ -39,13 +39,14 @@ void whole_names() {
     HWND box = s.WaitForBox(kShort, "three recordings: the notice");
     s.CheckBox(box,
                "执行命令转换 3 个数据原文件, 第一个:\nquanrec.exe & lambrec.exe " + Quoted(other) + " " +
-                   Quoted(out + "\\otherpv.txt") + " 0 0\n" + kWholeNamed + one + "\n" + two,
+                   Quoted(out + "\\otherpv.txt") + " 0 0\n" + kWholeNamed + one + "\n" + two + NoSensorTables(3),
                "information", "Tessaro", "three recordings: the notice names the whole-named ones");
     s.Answer(box, IDOK);
     box = Summary(s, "three recordings");
     s.CheckBox(box,
                "转换结束! 共 3 个数据原文件: 已转换 3 个, 失败 0 个, 未转换 0 个\n" + kWholeNamed + one +
-                   ": run.1pv.txt, run.1wl.txt\n" + two + ": run.2pv.txt, run.2wl.txt\n\n是否打开输出文件夹?",
+                   ": run.1pv.txt, run.1wl.txt\n" + two + ": run.2pv.txt, run.2wl.txt" + NoSensorTables(3) +
+                   "\n\n是否打开输出文件夹?",
                "information", "Tessaro", "three recordings: the summary names the whole-named ones");
     s.Answer(box, IDNO);
     for (const char* name : {"other", "run.1", "run.2"}) {
@@ -74,7 +75,8 @@ void whole_names() {
     const std::string reason = "转换文件与另一个数据原文件或其转换文件是同一个文件";
     s.CheckBox(box,
                "转换结束! 共 4 个数据原文件: 已转换 2 个, 失败 0 个, 未转换 2 个\n" + bin + ": " + reason + "\n" + one +
-                   ": " + reason + "\n" + kWholeNamed + two + ": run.2pv.txt, run.2wl.txt\n\n是否打开输出文件夹?",
+                   ": " + reason + "\n" + kWholeNamed + two + ": run.2pv.txt, run.2wl.txt" + NoSensorTables(2) +
+                   "\n\n是否打开输出文件夹?",
                "exclamation", "Tessaro", "a clash of whole names: the summary");
     s.Answer(box, IDNO);
     Expect(ReadFile(out + "\\run.1pv.txt") == "earlier\r\n", "a clash of whole names: run.1.dat's file untouched");
