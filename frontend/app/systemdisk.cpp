@@ -60,6 +60,8 @@ MoveResult SystemDisk::MoveWithoutReplacing(const std::string& from, const std::
         return MoveResult::Moved;
     case platform::MoveResult::NameTaken:
         return MoveResult::NameTaken;
+    case platform::MoveResult::ReadOnly:
+        return MoveResult::ReadOnly;
     case platform::MoveResult::Failed:
         break;
     }

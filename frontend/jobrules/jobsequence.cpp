@@ -27,9 +27,10 @@ std::vector<JobStep> QuestionsOf(const std::vector<JobStep>& steps) {
 
 // One recording's planned steps, worked out once.
 struct PlannedRecording {
-    PlannedRecording(const RecordingPlan& plan, LeadBytePredicate isLead)
-        : recording(plan), steps(PlanConversion(plan.job, isLead)), questions(QuestionsOf(steps)) {}
+    PlannedRecording(const RecordingPlan& plan, LeadBytePredicate leadBytes)
+        : recording(plan), isLead(leadBytes), steps(PlanConversion(plan.job, leadBytes)), questions(QuestionsOf(steps)) {}
     const RecordingPlan& recording;
+    LeadBytePredicate isLead;
     std::vector<JobStep> steps;
     std::vector<JobStep> questions;  // after each converter
 };
@@ -39,7 +40,7 @@ struct PlannedRecording {
 std::vector<JobStep> Reports(const PlannedRecording& planned, const RecordingRun& run) {
     std::vector<JobStep> reports;
     for (const JobStep& question : planned.questions)
-        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()]));
+        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()], planned.isLead));
     return reports;
 }
 

@@ -29,6 +29,14 @@ bool IsMouseMessage(UINT message) {
            message == WM_MOUSELEAVE || IsNonClientMouseMessage(message);
 }
 
+// Escape, also where no window has the keyboard focus: the system then
+// hands the key to the active window as a system key, without Alt.
+bool IsEscape(const MSG& message) {
+    constexpr LPARAM kAltDown = LPARAM{1} << 29;
+    if (message.wParam != VK_ESCAPE) return false;
+    return message.message == WM_KEYDOWN || (message.message == WM_SYSKEYDOWN && !(message.lParam & kAltDown));
+}
+
 // Input to the dialog that still gets through while the programs run;
 // Escape is taken by the wait itself.
 bool PassesWhileRunning(const MSG& message, HWND dialog) {
@@ -118,7 +126,11 @@ bool ProgramWait::WaitOnce(const std::vector<const StartedProgram*>& programs, D
         ::MsgWaitForMultipleObjectsEx(count, running.data(), timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woken == WAIT_FAILED) return false;
     if (woken != WAIT_OBJECT_0 + count) return true;  // a program ended, or the time is up
+    TakeInput();
+    return true;
+}
 
+void ProgramWait::TakeInput() {
     MSG message;
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -128,13 +140,12 @@ bool ProgramWait::WaitOnce(const std::vector<const StartedProgram*>& programs, D
         if (message.hwnd == m_dialog || ::IsChild(m_dialog, message.hwnd)) {
             // Over the dialog the wait cursor, also where a field would set its own.
             if (IsMouseMessage(message.message)) ::SetCursor(m_waitCursor);
-            if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) m_onEscape();
+            if (IsEscape(message)) m_onEscape();
             if (!PassesWhileRunning(message, m_dialog)) continue;
         }
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }
-    return true;
 }
 
 }  // namespace platform

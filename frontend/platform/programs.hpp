@@ -64,6 +64,9 @@ public:
     // Until a program ends, timeoutMs pass, or the input that came is
     // handled. False when there is nothing more to wait for.
     bool WaitOnce(const std::vector<const StartedProgram*>& programs, DWORD timeoutMs);
+    // Handles the input that came, without waiting: a request to stop made
+    // just as the programs ended is not left in the queue for the next ones.
+    void TakeInput();
 
 private:
     HWND m_dialog;

@@ -21,6 +21,7 @@ public:
     std::set<std::string> folders;
     std::set<std::string> held;                     // cannot be renamed or removed
     std::set<std::string> refused;                  // folders and files that cannot be created
+    std::set<std::string> readOnly;                 // folders whose files cannot be renamed
     std::map<std::string, std::string> otherNames;  // another name -> the file's name
 
     std::string NameOf(const std::string& path) const {
@@ -71,6 +72,7 @@ public:
     MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) override {
         if (!files.count(NameOf(from)) || held.count(NameOf(from))) return MoveResult::Failed;
         if (WhatIsAt(to) != PathFound::Nothing) return MoveResult::NameTaken;
+        if (readOnly.count(ParentOf(from))) return MoveResult::ReadOnly;
         files[to] = files[NameOf(from)];
         files.erase(NameOf(from));
         return MoveResult::Moved;
