@@ -245,8 +245,9 @@ JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const C
     if (outcome.earlierKept)
         fateText = Filled(kEarlierKept, {kind});
     else if (outcome.earlierLeftAside > 0)
-        fateText = Filled(kEarlierLeftAside,
-                          {kind, {"aside", AsideName(TextFileOf(job, question.output), outcome.earlierLeftAside, isLead)}});
+        fateText =
+            Filled(kEarlierLeftAside,
+                   {kind, {"aside", AsideName(TextFileOf(job, question.output), outcome.earlierLeftAside, isLead)}});
     else if (outcome.noTextFileLeft)
         fateText = Filled(kNoTextFileLeft, {kind});
     const Slot fate{"fate", fateText};

@@ -28,7 +28,10 @@ std::vector<JobStep> QuestionsOf(const std::vector<JobStep>& steps) {
 // One recording's planned steps, worked out once.
 struct PlannedRecording {
     PlannedRecording(const RecordingPlan& plan, LeadBytePredicate leadBytes)
-        : recording(plan), isLead(leadBytes), steps(PlanConversion(plan.job, leadBytes)), questions(QuestionsOf(steps)) {}
+        : recording(plan),
+          isLead(leadBytes),
+          steps(PlanConversion(plan.job, leadBytes)),
+          questions(QuestionsOf(steps)) {}
     const RecordingPlan& recording;
     LeadBytePredicate isLead;
     std::vector<JobStep> steps;

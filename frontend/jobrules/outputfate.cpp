@@ -12,7 +12,7 @@ constexpr unsigned kAsideAttempts = 1000;
 }  // namespace
 
 std::optional<EarlierFile> EarlierFile::MoveAside(JobDisk& disk, const std::string& path, LeadBytePredicate isLead,
-                                                   OutputProblem& problem) {
+                                                  OutputProblem& problem) {
     problem = OutputProblem::InUse;
     const std::string full = disk.FullPath(path);
     if (full.empty()) return std::nullopt;

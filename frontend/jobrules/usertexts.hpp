@@ -298,7 +298,8 @@ inline constexpr UserText kNoTextFileLeft{", \xce\xb4\xc1\xf4\xcf\xc2{kind}\xce\
 // The earlier file could not be put back under its name (another program
 // holds it open): where it still is.
 inline constexpr UserText kEarlierLeftAside{
-    ", \xd4\xad\xd3\xd0\xb5\xc4{kind}\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xb7\xc5\xbb\xd8\xd4\xad\xc3\xfb, \xc8\xd4\xb1\xa3\xc1\xf4\xce\xaa {aside}",
+    ", \xd4\xad\xd3\xd0\xb5\xc4{kind}\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xb7\xc5\xbb\xd8\xd4\xad\xc3\xfb, "
+    "\xc8\xd4\xb1\xa3\xc1\xf4\xce\xaa {aside}",
     ", 原有的{kind}文本文件未能放回原名, 仍保留为 {aside}", "kind aside"};
 // The viewer could not be started on a finished text file.
 inline constexpr UserText kViewerNotStarted{

@@ -172,8 +172,7 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"earlier kept", Outcome(w, {true, 6, false, false, false, std::nullopt, false, true}),
          "波长转换失败! lambrec.exe 写入波长文本文件失败 (例如磁盘已满), 退出状态 6, "
          "原有的波长文本文件已保留:\nD:\\o\\run1wl.txt"},
-        {"earlier left aside",
-         Outcome(w, {true, 6, false, false, false, std::nullopt, false, false, false, 1}),
+        {"earlier left aside", Outcome(w, {true, 6, false, false, false, std::nullopt, false, false, false, 1}),
          "波长转换失败! lambrec.exe 写入波长文本文件失败 (例如磁盘已满), 退出状态 6, "
          "原有的波长文本文件未能放回原名, 仍保留为 D:\\o\\run1wl.earlier.txt:\nD:\\o\\run1wl.txt"},
         {"no text file left", Outcome(q, {true, 4, false, false, false, std::nullopt, false, false, true}),
