@@ -59,6 +59,18 @@ std::string ReasonOf(const PlannedRecording& planned, const RecordingRun& run) {
     return reason;
 }
 
+// A text file of the recording that is now one of the job's data files (a
+// link or a recording put at its name since the checks): why it must not
+// start, in the summary's words; none when it may. Asked right before its
+// converters start.
+std::optional<std::string> OutputNowADataFile(JobDisk& disk, const JobPlan& plan, const RecordingPlan& recording) {
+    for (OutputKind output : kOutputKinds)
+        for (const RecordingPlan& other : plan.recordings)
+            if (disk.SameFile(recording.Output(output).path, other.job.sourceFile))
+                return texts::Filled(texts::kOutputBecameSource, {{"output", recording.Output(output).path}});
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RunOneRecording(JobWays& ways, const RecordingPlan& recording) {
@@ -98,6 +110,10 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
             RemoveCreatedFiles(ways.disk, recording);
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
                             std::string(texts::kStoppedBeforeStart.cp936)});
+            continue;
+        }
+        if (const std::optional<std::string> refusal = OutputNowADataFile(ways.disk, plan, recording)) {
+            ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted, *refusal});
             continue;
         }
         const RecordingRun run = ways.hands.Run(recording, JobPlace{i, recordsOf, anyFailed});

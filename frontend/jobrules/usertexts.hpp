@@ -366,6 +366,13 @@ inline constexpr UserText kOutputIsOtherSource{
     "\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n{file}\n\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: {output"
     "}",
     "转换未开始! 以下数据原文件的转换文件是另一个数据原文件:\n{file}\n转换文件: {output}", "file output"};
+// The reason in a summary: a text file became one of the job's data files
+// after the checks (a link or a recording put at its name).
+inline constexpr UserText kOutputBecameSource{
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe {output} "
+    "\xd2\xd1\xca\xc7\xb1\xbe\xb4\xce\xd7\xaa\xbb\xbb\xb5\xc4\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
+    "\xce\xb4\xbf\xaa\xca\xbc",
+    "转换文件 {output} 已是本次转换的一个数据原文件, 未开始", "output"};
 inline constexpr UserText kNoneLeft{
     "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xc3\xbb\xd3\xd0\xbf\xc9\xd2\xd4\xd7\xaa\xbb"
     "\xbb\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n{lines}",
@@ -551,6 +558,7 @@ inline constexpr const UserText* kAll[] = {
     &kNoMatch,
     &kSameOutput,
     &kOutputIsOtherSource,
+    &kOutputBecameSource,
     &kNoneLeft,
     &kConvertOthers,
     &kReplaceSeveral,

@@ -14,14 +14,16 @@ namespace tessaro::testing {
 class GivenAnswers : public JobQuestions {
 public:
     explicit GivenAnswers(std::deque<Answer> answers) : m_answers(std::move(answers)) {}
-    Answer Ask(const std::string&, Box box) override {
+    Answer Ask(const std::string& text, Box box) override {
         boxes.push_back(box);
+        shown.push_back(text);
         if (box == Box::Notice || box == Box::Information || m_answers.empty()) return Answer::Ok;
         const Answer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
     std::vector<Box> boxes;
+    std::vector<std::string> shown;  // each box's text
 
 private:
     std::deque<Answer> m_answers;

@@ -50,8 +50,8 @@ void stop_at_once() {
     Expect(converted <= 1, "Escape is taken at once: " + std::to_string(converted) + " recordings converted");
     for (std::size_t i = 2 * static_cast<std::size_t>(converted); i < texts.size(); ++i)
         Expect(ReadFile(texts[i]) == earlier[i], "the earlier result byte for byte: " + texts[i]);
-    const std::string head = "转换结束! 共 12 个数据原文件: 已转换 " + std::to_string(converted) + " 个, 失败 0 个, 未转换 " +
-                             std::to_string(kRecordings - converted) + " 个\n";
+    const std::string head = "转换结束! 共 12 个数据原文件: 已转换 " + std::to_string(converted) +
+                             " 个, 失败 0 个, 未转换 " + std::to_string(kRecordings - converted) + " 个\n";
     Expect(MessageBoxText(box).rfind(head, 0) == 0, "the summary: \"" + Shown(MessageBoxText(box)) + "\"");
     s.Answer(box, IDNO);
     Expect(s.NoBoxFor(700), "the job is over");

@@ -70,7 +70,8 @@ void HeldQuestion(int answer) {
                 Count(folder + "\\quanrec.log", "end") == 1,
             name + ": the first recording ends while the question is open");
     Sleep(1500);
-    Expect(IsWindowVisible(box), name + ": the question stays open " + std::to_string(IsWindow(box)) + " " + std::to_string(FindMessageBox(s.Process().Id(), s.Dialog()) != nullptr));
+    Expect(IsWindowVisible(box), name + ": the question stays open " + std::to_string(IsWindow(box)) + " " +
+                                     std::to_string(FindMessageBox(s.Process().Id(), s.Dialog()) != nullptr));
     Expect(Count(folder + "\\lambrec.log", "start") == 1, name + ": nothing more starts meanwhile");
     s.Answer(box, answer);
 
