@@ -44,7 +44,8 @@ private:
 // kOutputKinds (none where nothing is replaced).
 using EarlierFiles = std::vector<std::optional<EarlierFile>>;
 
-// Moves aside the earlier files that the recording replaces. When one
+// Lets go of what the gate created for the recording and moves aside the
+// earlier files that it replaces. When one
 // cannot be moved (another program took it since the gate looked), those
 // moved are put back, what the gate created is removed, and `refusal` says
 // why: none then.
@@ -58,6 +59,9 @@ bool RemoveTextFile(JobDisk& disk, const std::string& path, const std::string& d
 
 // Removes what the gate created for a recording that does not start.
 void RemoveCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
+// Lets go of the text files the gate created and held for the recording:
+// its converters are about to have them, or it does not start.
+void ReleaseCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
 
 // It could not start, failed, or was ended from outside before it finished.
 bool Failed(const ConverterOutcome& outcome);
@@ -84,9 +88,11 @@ public:
     // Creates the folder and each missing one above it, noting those this
     // call made. True when it exists afterwards.
     bool CreateFolders(const std::string& folder);
-    // An empty file where nothing was, noted when this call made it.
+    // An empty file where nothing was, noted when this call made it, and
+    // held so that no other program replaces it by another file (a link to a
+    // recording) before its converter has it.
     NewFile CreateEmptyFile(const std::string& path);
-    // The job starts: the runner owns them now.
+    // The job starts: the runner owns them now, and lets go of each.
     void Keep() {
         m_files.clear();
         m_folders.clear();
