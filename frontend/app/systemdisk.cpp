@@ -1,23 +1,10 @@
 #include "systemdisk.hpp"
 
-#include <map>
-
 #include "filemoves.hpp"
 #include "files.hpp"
 #include "msgbox.hpp"
 
 namespace tessaro {
-
-namespace {
-
-// The files this program holds open against removal, by full path: one
-// job's, handed from the checks to the runner.
-std::map<std::string, HANDLE>& HeldFiles() {
-    static std::map<std::string, HANDLE> held;
-    return held;
-}
-
-}  // namespace
 
 using platform::FilePath;
 
@@ -123,23 +110,6 @@ Answer MessageBoxes::Ask(const std::string& text, Box box) {
         break;
     }
     return Answer::Ok;
-}
-
-bool SystemDisk::Hold(const std::string& path) {
-    const std::string full = FullPath(path);
-    if (full.empty()) return false;
-    if (HeldFiles().count(full)) return true;
-    const HANDLE handle = platform::OpenHeld(FilePath(full));
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    HeldFiles()[full] = handle;
-    return true;
-}
-
-void SystemDisk::Release(const std::string& path) {
-    const auto held = HeldFiles().find(FullPath(path));
-    if (held == HeldFiles().end()) return;
-    ::CloseHandle(held->second);
-    HeldFiles().erase(held);
 }
 
 }  // namespace tessaro

@@ -20,8 +20,6 @@ public:
     NewFile CreateEmptyFile(const std::string& path) override;
     MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) override;
     bool MoveReplacing(const std::string& from, const std::string& to) override;
-    bool Hold(const std::string& path) override;
-    void Release(const std::string& path) override;
 };
 
 class MessageBoxes : public JobQuestions {

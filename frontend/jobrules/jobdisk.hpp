@@ -45,11 +45,6 @@ public:
     virtual MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) = 0;
     // Renames in one step, replacing the file that is there.
     virtual bool MoveReplacing(const std::string& from, const std::string& to) = 0;
-    // Holds the file open so that no other program can remove or rename it,
-    // until Release; for this process's job as a whole, whichever JobDisk
-    // holds it.
-    virtual bool Hold(const std::string& path) = 0;
-    virtual void Release(const std::string& path) = 0;
 };
 
 // The boxes a job shows, each with its buttons and default.

@@ -113,7 +113,6 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
             continue;
         }
         if (const std::optional<std::string> refusal = OutputNowADataFile(ways.disk, plan, recording)) {
-            ReleaseCreatedFiles(ways.disk, recording);
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted, *refusal});
             continue;
         }

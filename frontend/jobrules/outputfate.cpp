@@ -44,7 +44,6 @@ bool EarlierFile::PutBack(JobDisk& disk) const {
 
 std::optional<EarlierFiles> MoveEarlierFilesAside(JobDisk& disk, const RecordingPlan& recording,
                                                   LeadBytePredicate isLead, std::string& refusal) {
-    ReleaseCreatedFiles(disk, recording);
     EarlierFiles earlier;
     for (OutputKind output : kOutputKinds) {
         const OutputPlan& plan = recording.Output(output);
@@ -68,13 +67,7 @@ bool RemoveTextFile(JobDisk& disk, const std::string& path, const std::string& d
     return disk.RemoveFile(path);
 }
 
-void ReleaseCreatedFiles(JobDisk& disk, const RecordingPlan& recording) {
-    for (OutputKind output : kOutputKinds)
-        if (recording.Output(output).createdByGate) disk.Release(recording.Output(output).path);
-}
-
 void RemoveCreatedFiles(JobDisk& disk, const RecordingPlan& recording) {
-    ReleaseCreatedFiles(disk, recording);
     for (OutputKind output : kOutputKinds) {
         const OutputPlan& plan = recording.Output(output);
         if (plan.createdByGate && disk.SizeOf(plan.path) == std::uint64_t{0})
@@ -111,10 +104,7 @@ void SettleTextFile(JobDisk& disk, ConverterOutcome& outcome, const std::optiona
 }
 
 GateCreations::~GateCreations() {
-    for (const std::string& file : m_files) {
-        m_disk.Release(file);
-        m_disk.RemoveFile(file);
-    }
+    for (const std::string& file : m_files) m_disk.RemoveFile(file);
     for (auto folder = m_folders.rbegin(); folder != m_folders.rend(); ++folder) m_disk.RemoveEmptyFolder(*folder);
 }
 
@@ -132,9 +122,7 @@ bool GateCreations::CreateFolders(const std::string& folder) {
 
 NewFile GateCreations::CreateEmptyFile(const std::string& path) {
     const NewFile made = m_disk.CreateEmptyFile(path);
-    if (made != NewFile::Created) return made;
-    m_files.push_back(path);
-    m_disk.Hold(path);
+    if (made == NewFile::Created) m_files.push_back(path);
     return made;
 }
 

@@ -44,8 +44,7 @@ private:
 // kOutputKinds (none where nothing is replaced).
 using EarlierFiles = std::vector<std::optional<EarlierFile>>;
 
-// Lets go of what the gate created for the recording and moves aside the
-// earlier files that it replaces. When one
+// Moves aside the earlier files that the recording replaces. When one
 // cannot be moved (another program took it since the gate looked), those
 // moved are put back, what the gate created is removed, and `refusal` says
 // why: none then.
@@ -59,9 +58,6 @@ bool RemoveTextFile(JobDisk& disk, const std::string& path, const std::string& d
 
 // Removes what the gate created for a recording that does not start.
 void RemoveCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
-// Lets go of the text files the gate created and held for the recording:
-// its converters are about to have them, or it does not start.
-void ReleaseCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
 
 // It could not start, failed, or was ended from outside before it finished.
 bool Failed(const ConverterOutcome& outcome);
@@ -88,11 +84,9 @@ public:
     // Creates the folder and each missing one above it, noting those this
     // call made. True when it exists afterwards.
     bool CreateFolders(const std::string& folder);
-    // An empty file where nothing was, noted when this call made it, and
-    // held so that no other program replaces it by another file (a link to a
-    // recording) before its converter has it.
+    // An empty file where nothing was, noted when this call made it.
     NewFile CreateEmptyFile(const std::string& path);
-    // The job starts: the runner owns them now, and lets go of each.
+    // The job starts: the runner owns them now.
     void Keep() {
         m_files.clear();
         m_folders.clear();

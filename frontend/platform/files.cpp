@@ -93,14 +93,6 @@ bool CreateFolder(const FilePath& folder) { return folder.Valid() && ::CreateDir
 
 bool RemoveEmptyFolder(const FilePath& folder) { return folder.Valid() && ::RemoveDirectoryW(folder.Wide()); }
 
-HANDLE OpenHeld(const FilePath& path) {
-    if (!path.Valid()) return INVALID_HANDLE_VALUE;
-    // Read access, so that the sharing rules count the handle; no sharing of
-    // deletion, which a rename needs too.
-    return ::CreateFileW(path.Wide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
 NewFile CreateEmptyFile(const FilePath& path) {
     if (!path.Valid()) return NewFile::Failed;
     const HANDLE handle =

@@ -61,10 +61,6 @@ bool RemoveEmptyFolder(const FilePath& folder);
 // Failed.
 enum class NewFile { Created, Existed, Failed };
 NewFile CreateEmptyFile(const FilePath& path);
-// Opens the file so that no Windows program can delete or rename it while
-// the handle is open; reading and writing it stay open to all. None when it
-// cannot be opened.
-HANDLE OpenHeld(const FilePath& path);
 
 // An open file, closed with the object.
 class OpenFile {

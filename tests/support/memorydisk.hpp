@@ -77,10 +77,6 @@ public:
         files.erase(NameOf(from));
         return MoveResult::Moved;
     }
-    bool Hold(const std::string& path) override {
-        return files.count(NameOf(path)) && held.insert(NameOf(path)).second;
-    }
-    void Release(const std::string& path) override { held.erase(NameOf(path)); }
     bool MoveReplacing(const std::string& from, const std::string& to) override {
         if (!files.count(NameOf(from)) || held.count(NameOf(from)) || held.count(NameOf(to))) return false;
         files[to] = files[NameOf(from)];
