@@ -113,6 +113,7 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
             continue;
         }
         if (const std::optional<std::string> refusal = OutputNowADataFile(ways.disk, plan, recording)) {
+            RemoveCreatedFiles(ways.disk, recording);  // never one that holds bytes now
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted, *refusal});
             continue;
         }
