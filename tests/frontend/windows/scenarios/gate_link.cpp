@@ -26,16 +26,7 @@ void gate_link() {
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND notice = s.WaitForBox(kShort, "the job's notice");
     Require(FileExists(linked) && ReadFile(linked).empty(), "the checks created the text file empty");
-    std::string unixB = b.substr(2), unixLinked = linked.substr(2);  // Z:\... is / on the Unix side
-    for (std::string* path : {&unixB, &unixLinked})
-        for (char& c : *path)
-            if (c == '\\') c = '/';
-    WriteFile(paths.stage + "\\link.sh", "ln -f '" + unixB + "' '" + unixLinked + "'\n");
-    std::string script = (paths.stage + "\\link.sh").substr(2);
-    for (char& c : script)
-        if (c == '\\') c = '/';
-    Require(RunAndWait("C:\\windows\\system32\\start.exe", "/wait /unix /bin/sh " + script, kShort) == 0,
-            "a hard link to b.dat made at awl.txt from the Unix side");
+    RunUnix("ln -f '" + UnixPath(b) + "' '" + UnixPath(linked) + "'");
     s.Answer(notice, IDOK);
 
     HWND box = s.WaitForBox(kConversion, "the summary");

@@ -18,24 +18,6 @@ int Count(const std::string& log, const std::string& line) {
     return count;
 }
 
-// A Unix command run to its end, for what Windows calls cannot make.
-void RunUnix(const std::string& command) {
-    const std::string script = paths.stage + "\\unix.sh";
-    WriteFile(script, command + "\n");
-    std::string unixScript = script.substr(2);  // Z:\... is / on the Unix side
-    for (char& c : unixScript)
-        if (c == '\\') c = '/';
-    Require(RunAndWait("C:\\windows\\system32\\start.exe", "/wait /unix /bin/sh " + unixScript, kShort) == 0,
-            "the Unix shell ran: " + command);
-}
-
-std::string UnixPath(const std::string& path) {
-    std::string unix = path.substr(2);
-    for (char& c : unix)
-        if (c == '\\') c = '/';
-    return unix;
-}
-
 void HeldQuestion(int answer) {
     const bool yes = answer == IDYES;
     const std::string name = yes ? "held yes" : "held no";
