@@ -32,6 +32,7 @@ struct StartedConverter {
     StartedProgram program;
     std::optional<EarlierFile> earlier;
     LineEndCounter lineEnds;
+    bool stopped = false;          // by the user, also one given up after it ended
     bool textFileRemoved = false;  // after it was stopped
 };
 
@@ -44,7 +45,6 @@ ConverterOutcome OutcomeOf(const StartedProgram& program) {
     if (const std::optional<unsigned long> status = program.ExitStatus()) {
         outcome.started = true;
         outcome.exitStatus = *status;
-        outcome.stopped = program.Stopped();
     }
     return outcome;
 }
@@ -54,7 +54,10 @@ ConverterOutcome OutcomeOf(const StartedProgram& program) {
 // the close box (through the dialog's Cancel handling, which asks control)
 // ask whether to stop them, with No as the default; Yes stops those still
 // running, and once they have ended each one stopped loses its incomplete
-// text file. The question closes by itself when the converters end first.
+// text file. With one recording the question closes by itself when the
+// converters end first. In a job of several it holds the job: it stays open
+// past their end, since it now decides whether the rest is converted, and
+// its Yes gives up the whole recording under way.
 void WaitForConverters(JobDisk& disk, platform::CWnd& window, const ConversionJob& job,
                        std::vector<StartedConverter>& converters, JobControl& control,
                        const std::optional<JobPlace>& place) {
@@ -71,34 +74,49 @@ void WaitForConverters(JobDisk& disk, platform::CWnd& window, const ConversionJo
             if (program->Running()) return false;
         return true;
     };
+    const bool holdsJob = place.has_value();
+    const auto stopAsked = [&] {
+        const std::string question(texts::kStopQuestion.cp936);
+        constexpr UINT kType = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+        return (holdsJob ? platform::AfxMessageBox(question.c_str(), kType)
+                         : platform::AfxMessageBoxUntil(question.c_str(), kType, allEnded)) == IDYES;
+    };
 
-    ProgressDisplay display(window, control.Taskbar(), JobWatch(job, outputs), place);
-    platform::ProgramWait wait(window.m_hWnd, [&control] { control.RequestStop(); });
-    for (;;) {
-        std::vector<bool> running;
-        for (const StartedProgram* program : started) running.push_back(program->Running());
-        if (std::find(running.begin(), running.end(), true) == running.end()) break;
-        // What the converters wrote meanwhile is counted as they go, so that
-        // their end leaves little to count; until it has caught up, the wait
-        // only takes the input that came.
-        bool counted = true;
-        for (StartedConverter& converter : converters)
-            if (converter.program.Started()) counted &= converter.lineEnds.CountOn(kCountedAtOnce);
-        const DWORD untilLook = display.Update(running);
-        if (!wait.WaitOnce(started, counted ? untilLook : 0)) break;
-        if (!control.TakeStopRequest()) continue;
-        const bool stop = platform::AfxMessageBoxUntil(std::string(texts::kStopQuestion.cp936).c_str(),
-                                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, allEnded) == IDYES;
-        control.TakeStopRequest();  // asked again while the question was open
-        // Both at once; one that ended on its own meanwhile is told as it ended.
-        if (stop)
+    bool givenUp = false;
+    {
+        ProgressDisplay display(window, control.Taskbar(), JobWatch(job, outputs), place);
+        platform::ProgramWait wait(window.m_hWnd, [&control] { control.RequestStop(); });
+        for (;;) {
+            std::vector<bool> running;
+            for (const StartedProgram* program : started) running.push_back(program->Running());
+            if (std::find(running.begin(), running.end(), true) == running.end()) break;
+            // What the converters wrote meanwhile is counted as they go, so that
+            // their end leaves little to count; until it has caught up, the wait
+            // only takes the input that came.
+            bool counted = true;
+            for (StartedConverter& converter : converters)
+                if (converter.program.Started()) counted &= converter.lineEnds.CountOn(kCountedAtOnce);
+            const DWORD untilLook = display.Update(running);
+            if (!wait.WaitOnce(started, counted ? untilLook : 0)) break;
+            if (!control.TakeStopRequest()) continue;
+            const bool stop = stopAsked();
+            control.TakeStopRequest();  // asked again while the question was open
+            if (!stop) continue;
+            // Both at once; with one recording, one that ended on its own
+            // meanwhile is told as it ended.
             for (StartedConverter& converter : converters) converter.program.Stop();
+            givenUp = holdsJob;
+        }
+        // A request made just as they ended is asked before the next recording.
+        wait.HandleInput();
     }
     // Every converter has exited: a stopped one's file is no longer written.
-    for (StartedConverter& converter : converters)
-        if (converter.program.Stopped())
+    for (StartedConverter& converter : converters) {
+        converter.stopped = converter.program.Stopped() || (givenUp && converter.program.Started());
+        if (converter.stopped)
             converter.textFileRemoved =
                 RemoveTextFile(disk, std::string(TextFileOf(job, converter.output)), job.sourceFile);
+    }
 }
 
 // Once its converter has ended: whether the text file is a whole result,
@@ -108,6 +126,7 @@ ConverterOutcome Settle(JobDisk& disk, const RecordingPlan& recording, StartedCo
     const std::string& source = recording.job.sourceFile;
     const std::string& textFile = recording.Output(converter.output).path;
     ConverterOutcome outcome = OutcomeOf(converter.program);
+    outcome.stopped = converter.stopped;
     outcome.textFileRemoved = converter.textFileRemoved;
     if (outcome.started && !outcome.stopped && outcome.exitStatus == exit_status::kConverted) {
         outcome.textFileEmpty = disk.SizeOf(textFile) == std::uint64_t{0};

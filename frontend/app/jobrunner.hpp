@@ -54,8 +54,11 @@ private:
 // an empty one is removed. While the converters run the dialog keeps
 // painting, shows the progress in its caption and on its taskbar button,
 // and takes no input but a request to stop (see JobControl), which asks
-// first; Yes stops them and removes the text file of each one stopped, and
-// the question closes by itself when the converters end meanwhile.
+// first; Yes stops them and removes the text file of each one stopped. With
+// one recording the question closes by itself when the converters end
+// meanwhile; in a job of several it holds the job, no recording starts while
+// it is open, and Yes gives up the recording under way even when it ended
+// meanwhile (its earlier files back).
 //
 // A job of one recording shows its command, runs, and then for each
 // converter its question whether to open the text file (a notice names a

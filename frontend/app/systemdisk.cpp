@@ -26,6 +26,12 @@ bool SystemDisk::SameFile(const std::string& a, const std::string& b) {
     return platform::SameExistingFile(FilePath(a), FilePath(b));
 }
 
+std::optional<std::uint64_t> SystemDisk::FileNumberOf(const std::string& path) {
+    const std::optional<platform::FileFacts> facts = platform::OpenFile::ToLook(FilePath(path)).Facts();
+    if (!facts) return std::nullopt;
+    return facts->index;
+}
+
 std::string SystemDisk::FullPath(const std::string& path) {
     const FilePath file(path);
     return file.Valid() ? file.Shown() : std::string();
@@ -60,6 +66,8 @@ MoveResult SystemDisk::MoveWithoutReplacing(const std::string& from, const std::
         return MoveResult::Moved;
     case platform::MoveResult::NameTaken:
         return MoveResult::NameTaken;
+    case platform::MoveResult::ReadOnly:
+        return MoveResult::ReadOnly;
     case platform::MoveResult::Failed:
         break;
     }

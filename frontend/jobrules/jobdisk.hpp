@@ -14,8 +14,9 @@ namespace tessaro {
 // What the system finds at a path.
 enum class PathFound { Nothing, File, Folder };
 
-// How a rename that never replaces went.
-enum class MoveResult { Moved, NameTaken, Failed };
+// How a rename that never replaces went: NameTaken by anything, a dangling
+// link too; ReadOnly where the folder or the file may not be changed.
+enum class MoveResult { Moved, NameTaken, ReadOnly, Failed };
 
 // How creating an empty file where nothing was went: Existed when a file or
 // folder is there already (also by another name of the same file).
@@ -30,6 +31,9 @@ public:
     virtual std::optional<std::uint64_t> SizeOf(const std::string& path) = 0;
     // Whether one existing file is found at both paths, by its identity.
     virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+    // A number an existing file shows under each of its names (two files on
+    // two volumes may share it); none where no file is.
+    virtual std::optional<std::uint64_t> FileNumberOf(const std::string& path) = 0;
     // The path made full; empty when it cannot be made.
     virtual std::string FullPath(const std::string& path) = 0;
     // The folder that holds it, made full; empty at a root.
@@ -40,7 +44,7 @@ public:
     virtual bool CreateFolder(const std::string& folder) = 0;
     virtual bool RemoveEmptyFolder(const std::string& folder) = 0;
     virtual NewFile CreateEmptyFile(const std::string& path) = 0;
-    // Renames, never over a file or folder that is there.
+    // Renames, never over anything that is there.
     virtual MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) = 0;
     // Renames in one step, replacing the file that is there.
     virtual bool MoveReplacing(const std::string& from, const std::string& to) = 0;

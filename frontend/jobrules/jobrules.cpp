@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "asidename.hpp"
 #include "usertexts.hpp"
 
 namespace tessaro {
@@ -238,12 +239,17 @@ std::vector<JobStep> PlanConversion(const ConversionJob& job, LeadBytePredicate 
     };
 }
 
-JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome) {
+JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome,
+                      LeadBytePredicate isLead) {
     const Slot kind{"kind", TraitsOf(question.output).word->cp936};
     const Slot program{"program", ConverterOf(question.output)};
     std::string fateText;
     if (outcome.earlierKept)
         fateText = Filled(kEarlierKept, {kind});
+    else if (outcome.earlierLeftAside > 0)
+        fateText =
+            Filled(kEarlierLeftAside,
+                   {kind, {"aside", AsideName(TextFileOf(job, question.output), outcome.earlierLeftAside, isLead)}});
     else if (outcome.noTextFileLeft)
         fateText = Filled(kNoTextFileLeft, {kind});
     const Slot fate{"fate", fateText};

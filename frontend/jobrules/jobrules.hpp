@@ -167,6 +167,9 @@ struct ConverterOutcome {
     // the user agreed to replace is back, or the empty file it left is gone.
     bool earlierKept = false;
     bool noTextFileLeft = false;
+    // The earlier file could not be put back: the attempt of AsideName
+    // whose name it still waits under; 0 when it is back or there is none.
+    unsigned earlierLeftAside = 0;
 };
 
 // The step to carry out for a question once its converter has ended: the
@@ -174,6 +177,7 @@ struct ConverterOutcome {
 // converter, what its end means to the user (and the status), and the file
 // concerned: the job's data file when that is at fault, else the text file;
 // and what became of a text file that is no whole result.
-JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome);
+JobStep ReportOutcome(const ConversionJob& job, const JobStep& question, const ConverterOutcome& outcome,
+                      LeadBytePredicate isLead);
 
 }  // namespace tessaro

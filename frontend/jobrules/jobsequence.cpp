@@ -1,6 +1,7 @@
 #include "jobsequence.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "jobsummary.hpp"
 #include "outputfate.hpp"
@@ -27,9 +28,13 @@ std::vector<JobStep> QuestionsOf(const std::vector<JobStep>& steps) {
 
 // One recording's planned steps, worked out once.
 struct PlannedRecording {
-    PlannedRecording(const RecordingPlan& plan, LeadBytePredicate isLead)
-        : recording(plan), steps(PlanConversion(plan.job, isLead)), questions(QuestionsOf(steps)) {}
+    PlannedRecording(const RecordingPlan& plan, LeadBytePredicate leadBytes)
+        : recording(plan),
+          isLead(leadBytes),
+          steps(PlanConversion(plan.job, leadBytes)),
+          questions(QuestionsOf(steps)) {}
     const RecordingPlan& recording;
+    LeadBytePredicate isLead;
     std::vector<JobStep> steps;
     std::vector<JobStep> questions;  // after each converter
 };
@@ -39,7 +44,7 @@ struct PlannedRecording {
 std::vector<JobStep> Reports(const PlannedRecording& planned, const RecordingRun& run) {
     std::vector<JobStep> reports;
     for (const JobStep& question : planned.questions)
-        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()]));
+        reports.push_back(ReportOutcome(planned.recording.job, question, run.outcomes[reports.size()], planned.isLead));
     return reports;
 }
 
@@ -63,6 +68,35 @@ std::string WholeNamedFiles(const RecordingPlan& recording, LeadBytePredicate is
         return std::string(path.substr(FindLastChar(path, '\\', isLead) + 1));
     };
     return name(recording.quantity.path) + ", " + name(recording.wavelength.path);
+}
+
+// The job's data files by the numbers their files show, taken once: a link
+// or a move keeps a file's number.
+using DataFileNumbers = std::multimap<std::uint64_t, const std::string*>;
+DataFileNumbers NumbersOfDataFiles(JobDisk& disk, const JobPlan& plan) {
+    DataFileNumbers numbers;
+    for (const RecordingPlan& recording : plan.recordings)
+        if (const std::optional<std::uint64_t> number = disk.FileNumberOf(recording.job.sourceFile))
+            numbers.emplace(*number, &recording.job.sourceFile);
+    return numbers;
+}
+
+// A text file of the recording that is now one of the job's data files (a
+// link or a recording put at its name since the checks): why it must not
+// start, in the summary's words; none when it may. Asked right before its
+// converters start.
+std::optional<std::string> OutputNowADataFile(JobDisk& disk, const DataFileNumbers& dataFiles,
+                                              const RecordingPlan& recording) {
+    for (OutputKind output : kOutputKinds) {
+        const std::string& path = recording.Output(output).path;
+        const std::optional<std::uint64_t> number = disk.FileNumberOf(path);
+        if (!number) continue;
+        const auto [first, last] = dataFiles.equal_range(*number);
+        for (auto dataFile = first; dataFile != last; ++dataFile)
+            if (disk.SameFile(path, *dataFile->second))
+                return texts::Filled(texts::kOutputBecameSource, {{"output", path}});
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -98,6 +132,7 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
     for (const RecordingPlan& recording : plan.recordings) recordsOf.push_back(recording.recordsToConvert);
     std::vector<RecordingEnd> ends;
     bool stopped = false, anyFailed = false;
+    const DataFileNumbers dataFiles = NumbersOfDataFiles(ways.disk, plan);
     for (std::size_t i = 0; i < plan.recordings.size(); ++i) {
         const RecordingPlan& recording = plan.recordings[i];
         if (!stopped && ways.hands.TakeStopRequest()) stopped = AskedToStop(ways.questions);
@@ -105,6 +140,12 @@ void RunSeveralRecordings(JobWays& ways, const JobPlan& plan) {
             RemoveCreatedFiles(ways.disk, recording);
             ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted,
                             std::string(texts::kStoppedBeforeStart.cp936), std::nullopt,
+                            WholeNamedFiles(recording, ways.isLead)});
+            continue;
+        }
+        if (const std::optional<std::string> refusal = OutputNowADataFile(ways.disk, dataFiles, recording)) {
+            RemoveCreatedFiles(ways.disk, recording);  // never one that holds bytes now
+            ends.push_back({recording.job.sourceFile, RecordingResult::NotConverted, *refusal, std::nullopt,
                             WholeNamedFiles(recording, ways.isLead)});
             continue;
         }

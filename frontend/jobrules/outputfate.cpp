@@ -1,7 +1,6 @@
 #include "outputfate.hpp"
 
 #include "asidename.hpp"
-#include "startgate.hpp"
 
 namespace tessaro {
 
@@ -12,7 +11,9 @@ constexpr unsigned kAsideAttempts = 1000;
 
 }  // namespace
 
-std::optional<EarlierFile> EarlierFile::MoveAside(JobDisk& disk, const std::string& path, LeadBytePredicate isLead) {
+std::optional<EarlierFile> EarlierFile::MoveAside(JobDisk& disk, const std::string& path, LeadBytePredicate isLead,
+                                                  OutputProblem& problem) {
+    problem = OutputProblem::InUse;
     const std::string full = disk.FullPath(path);
     if (full.empty()) return std::nullopt;
     for (unsigned attempt = 1; attempt <= kAsideAttempts; ++attempt) {
@@ -20,9 +21,12 @@ std::optional<EarlierFile> EarlierFile::MoveAside(JobDisk& disk, const std::stri
         // The rename never replaces: a name taken by anything is passed over.
         switch (disk.MoveWithoutReplacing(full, aside)) {
         case MoveResult::Moved:
-            return EarlierFile(full, std::move(aside));
+            return EarlierFile(full, std::move(aside), attempt);
         case MoveResult::NameTaken:
             continue;
+        case MoveResult::ReadOnly:
+            problem = OutputProblem::ReadOnly;
+            return std::nullopt;
         case MoveResult::Failed:
             return std::nullopt;
         }
@@ -45,12 +49,13 @@ std::optional<EarlierFiles> MoveEarlierFilesAside(JobDisk& disk, const Recording
         const OutputPlan& plan = recording.Output(output);
         earlier.emplace_back();
         if (!plan.replaces) continue;
-        earlier.back() = EarlierFile::MoveAside(disk, plan.path, isLead);
+        OutputProblem problem = OutputProblem::None;
+        earlier.back() = EarlierFile::MoveAside(disk, plan.path, isLead, problem);
         if (earlier.back()) continue;
         for (const std::optional<EarlierFile>& moved : earlier)
             if (moved) moved->PutBack(disk);
         RemoveCreatedFiles(disk, recording);
-        refusal = OutputRefusal(output, OutputProblem::InUse, plan.path);
+        refusal = OutputRefusal(output, problem, plan.path);
         return std::nullopt;
     }
     return earlier;
@@ -83,10 +88,14 @@ void SettleTextFile(JobDisk& disk, ConverterOutcome& outcome, const std::optiona
                     const std::string& textFile, const std::string& dataFile) {
     const bool whole = !Failed(outcome) && !outcome.stopped && !ConvertedNothing(outcome);
     if (earlier) {
-        if (whole)
+        if (whole) {
             earlier->Discard(disk);
-        else
-            outcome.earlierKept = earlier->PutBack(disk);
+        } else if (earlier->PutBack(disk)) {
+            outcome.earlierKept = true;
+        } else {
+            RemoveTextFile(disk, textFile, dataFile);
+            outcome.earlierLeftAside = earlier->Attempt();
+        }
     } else if (!whole && disk.SizeOf(textFile) == std::uint64_t{0} && RemoveTextFile(disk, textFile, dataFile)) {
         // Not told for a converter that never started or was stopped: their
         // notices say that no file was written or kept.

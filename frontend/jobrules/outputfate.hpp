@@ -14,24 +14,30 @@
 #include "jobdisk.hpp"
 #include "jobplan.hpp"
 #include "jobrules.hpp"
+#include "startgate.hpp"
 
 namespace tessaro {
 
 class EarlierFile {
 public:
     // Moves the file at path aside under a name of its own (AsideName); none
-    // when it cannot be moved.
-    static std::optional<EarlierFile> MoveAside(JobDisk& disk, const std::string& path, LeadBytePredicate isLead);
+    // when it cannot be moved, and `problem` says why.
+    static std::optional<EarlierFile> MoveAside(JobDisk& disk, const std::string& path, LeadBytePredicate isLead,
+                                                OutputProblem& problem);
 
     // The new file is whole: the earlier one goes.
     bool Discard(JobDisk& disk) const;
     // The new file is not: it goes, and the earlier one is back under its name.
     bool PutBack(JobDisk& disk) const;
+    // The attempt of AsideName whose name it waits under.
+    unsigned Attempt() const { return m_attempt; }
 
 private:
-    EarlierFile(std::string original, std::string aside) : m_original(std::move(original)), m_aside(std::move(aside)) {}
+    EarlierFile(std::string original, std::string aside, unsigned attempt)
+        : m_original(std::move(original)), m_aside(std::move(aside)), m_attempt(attempt) {}
     std::string m_original;
     std::string m_aside;
+    unsigned m_attempt;
 };
 
 // The earlier files of a recording's text files, in the order of
@@ -59,8 +65,10 @@ bool ConvertedNothing(const ConverterOutcome& outcome);
 
 // Once a converter has ended and its text file has been looked at: the
 // earlier file goes (a whole result) or comes back in its place (not
-// whole), and an empty file with no earlier one is removed. The outcome
-// learns what became of them.
+// whole), and an empty file with no earlier one is removed. An earlier file
+// that cannot come back (another program holds it open) stays where it
+// waits, and the unfinished new file goes all the same, so that it is never
+// taken for the result. The outcome learns what became of them.
 void SettleTextFile(JobDisk& disk, ConverterOutcome& outcome, const std::optional<EarlierFile>& earlier,
                     const std::string& textFile, const std::string& dataFile);
 

@@ -297,6 +297,12 @@ inline constexpr UserText kEarlierKept{
     ", 原有的{kind}文本文件已保留", "kind"};
 inline constexpr UserText kNoTextFileLeft{", \xce\xb4\xc1\xf4\xcf\xc2{kind}\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe",
                                           ", 未留下{kind}文本文件", "kind"};
+// The earlier file could not be put back under its name (another program
+// holds it open): where it still is.
+inline constexpr UserText kEarlierLeftAside{
+    ", \xd4\xad\xd3\xd0\xb5\xc4{kind}\xce\xc4\xb1\xbe\xce\xc4\xbc\xfe\xce\xb4\xc4\xdc\xb7\xc5\xbb\xd8\xd4\xad\xc3\xfb, "
+    "\xc8\xd4\xb1\xa3\xc1\xf4\xce\xaa {aside}",
+    ", 原有的{kind}文本文件未能放回原名, 仍保留为 {aside}", "kind aside"};
 // The viewer could not be started on a finished text file.
 inline constexpr UserText kViewerNotStarted{
     "\xce\xde\xb7\xa8\xc6\xf4\xb6\xaf Notepad.exe, \xce\xb4\xc4\xdc\xb4\xf2\xbf\xaa\xce\xc4"
@@ -362,6 +368,13 @@ inline constexpr UserText kOutputIsOtherSource{
     "\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n{file}\n\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe: {output"
     "}",
     "转换未开始! 以下数据原文件的转换文件是另一个数据原文件:\n{file}\n转换文件: {output}", "file output"};
+// The reason in a summary: a text file became one of the job's data files
+// after the checks (a link or a recording put at its name).
+inline constexpr UserText kOutputBecameSource{
+    "\xd7\xaa\xbb\xbb\xce\xc4\xbc\xfe {output} "
+    "\xd2\xd1\xca\xc7\xb1\xbe\xb4\xce\xd7\xaa\xbb\xbb\xb5\xc4\xd2\xbb\xb8\xf6\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe, "
+    "\xce\xb4\xbf\xaa\xca\xbc",
+    "转换文件 {output} 已是本次转换的一个数据原文件, 未开始", "output"};
 inline constexpr UserText kNoneLeft{
     "\xd7\xaa\xbb\xbb\xce\xb4\xbf\xaa\xca\xbc! \xc3\xbb\xd3\xd0\xbf\xc9\xd2\xd4\xd7\xaa\xbb"
     "\xbb\xb5\xc4\xca\xfd\xbe\xdd\xd4\xad\xce\xc4\xbc\xfe:\n{lines}",
@@ -607,6 +620,7 @@ inline constexpr const UserText* kAll[] = {
     &kOutOfMemory,
     &kEarlierKept,
     &kNoTextFileLeft,
+    &kEarlierLeftAside,
     &kViewerNotStarted,
     &kWrittenCaption,
     &kStopQuestion,
@@ -617,6 +631,7 @@ inline constexpr const UserText* kAll[] = {
     &kNoMatch,
     &kSameOutput,
     &kOutputIsOtherSource,
+    &kOutputBecameSource,
     &kNoneLeft,
     &kConvertOthers,
     &kReplaceSeveral,

@@ -5,11 +5,36 @@
 
 namespace platform {
 
+namespace {
+
+// Whether any entry is at the path. A link whose target is gone has no
+// attributes of its own to ask for, but its folder still lists it, and a
+// rename onto it would replace it.
+bool AnyEntryAt(const FilePath& path) {
+    if (::GetFileAttributesW(path.Wide()) != INVALID_FILE_ATTRIBUTES) return true;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(path.Wide(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(search);
+    return true;
+}
+
+}  // namespace
+
 MoveResult MoveWithoutReplacing(const FilePath& from, const FilePath& to) {
     if (!from.Valid() || !to.Valid()) return MoveResult::Failed;
+    if (AnyEntryAt(to)) return MoveResult::NameTaken;
     if (::MoveFileExW(from.Wide(), to.Wide(), 0)) return MoveResult::Moved;
-    const DWORD error = ::GetLastError();
-    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? MoveResult::NameTaken : MoveResult::Failed;
+    switch (::GetLastError()) {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return MoveResult::NameTaken;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return MoveResult::ReadOnly;
+    default:
+        return MoveResult::Failed;
+    }
 }
 
 bool MoveReplacing(const FilePath& from, const FilePath& to) {

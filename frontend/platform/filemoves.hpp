@@ -14,8 +14,11 @@
 
 namespace platform {
 
-enum class MoveResult { Moved, NameTaken, Failed };
-// Renames from to to, never over a file or folder that is there.
+// ReadOnly: the folder or the file may not be changed; Failed: anything
+// else, such as another program holding the file open.
+enum class MoveResult { Moved, NameTaken, ReadOnly, Failed };
+// Renames from to to, never over anything that is there: a file, a folder,
+// or a symbolic link, also one whose target is gone.
 MoveResult MoveWithoutReplacing(const FilePath& from, const FilePath& to);
 // Renames from to to in one step, replacing the file that is there.
 bool MoveReplacing(const FilePath& from, const FilePath& to);

@@ -29,6 +29,14 @@ bool IsMouseMessage(UINT message) {
            message == WM_MOUSELEAVE || IsNonClientMouseMessage(message);
 }
 
+// Escape, also where no window has the keyboard focus: the system then
+// hands the key to the active window as a system key, without Alt.
+bool IsEscape(const MSG& message) {
+    constexpr LPARAM kAltDown = LPARAM{1} << 29;
+    if (message.wParam != VK_ESCAPE) return false;
+    return message.message == WM_KEYDOWN || (message.message == WM_SYSKEYDOWN && !(message.lParam & kAltDown));
+}
+
 // Input to the dialog that still gets through while the programs run;
 // Escape is taken by the wait itself.
 bool PassesWhileRunning(const MSG& message, HWND dialog) {
@@ -132,7 +140,7 @@ void ProgramWait::HandleInput() {
         if (message.hwnd == m_dialog || ::IsChild(m_dialog, message.hwnd)) {
             // Over the dialog the wait cursor, also where a field would set its own.
             if (IsMouseMessage(message.message)) ::SetCursor(m_waitCursor);
-            if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) m_onEscape();
+            if (IsEscape(message)) m_onEscape();
             if (!PassesWhileRunning(message, m_dialog)) continue;
         }
         ::TranslateMessage(&message);

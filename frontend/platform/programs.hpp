@@ -66,7 +66,8 @@ public:
     // handled. False when there is nothing more to wait for.
     bool WaitOnce(const std::vector<const StartedProgram*>& programs, DWORD timeoutMs);
     // The input that came meanwhile, handled as above without waiting: for
-    // work of the dialog's own done in slices.
+    // work of the dialog's own done in slices, and so that a request to stop
+    // made just as the programs ended is not left for the next ones.
     void HandleInput();
 
 private:

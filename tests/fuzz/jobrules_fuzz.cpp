@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
         // A failure notice names the file the question would have offered.
         for (const auto& [question, outcome] : {std::pair{&plan[2], tessaro::ConverterOutcome{true, 3}},
                                                 std::pair{&plan[1], tessaro::ConverterOutcome{false, 0}}}) {
-            const std::string message = tessaro::ReportOutcome(job, *question, outcome).message;
+            const std::string message = tessaro::ReportOutcome(job, *question, outcome, kIsLead).message;
             const std::string tail = ":\n" + (question == &plan[2] ? paths.wavelengthPath : paths.quantityPath);
             if (message.size() < tail.size() || message.compare(message.size() - tail.size(), tail.size(), tail) != 0)
                 Fail("failure notice", message);

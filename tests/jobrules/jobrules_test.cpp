@@ -297,7 +297,7 @@ TEST(ReportOutcome, KeepsTheQuestionAfterSuccess) {
     const ConversionJob job{"D:\\data\\run1.dat", "D:\\out\\run1pv.txt", "D:\\out\\run1wl.txt", "0", "100"};
     const std::vector<JobStep> plan = PlanConversion(job, kCp936);
     for (const std::size_t q : {1u, 2u}) {
-        const JobStep shown = ReportOutcome(job, plan[q], {true, 0});
+        const JobStep shown = ReportOutcome(job, plan[q], {true, 0}, kCp936);
         ExpectStep(shown, plan[q].kind, plan[q].message, plan[q].program, plan[q].arguments, plan[q].output);
     }
 }
@@ -445,7 +445,7 @@ TEST(ReportOutcome, TellsWhatTheEndMeansAndNamesTheFileAtFault) {
         SCOPED_TRACE("status " + std::to_string(o.exitStatus) + (o.started ? "" : ", not started") +
                      (o.stopped ? ", stopped" : "") + (o.textFileEmpty ? ", empty" : ""));
         const JobStep& question = plan[c.output == w ? 2 : 1];
-        const JobStep shown = ReportOutcome(job, question, o);
+        const JobStep shown = ReportOutcome(job, question, o, kCp936);
         if (c.notice.empty()) {
             EXPECT_EQ(shown.kind, JobStepKind::AskThenRun);
             EXPECT_EQ(shown.message, question.message);

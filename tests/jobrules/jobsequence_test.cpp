@@ -150,6 +150,29 @@ TEST(RunSeveralRecordings, AStopStartsNoMoreAndTakesBackWhatTheGateCreatedForThe
     }
 }
 
+TEST(RunSeveralRecordings, ARecordingWhoseTextFileBecameADataFileOfTheJobIsNotStarted) {
+    const JobPlan plan{{Recording("a"), Recording("b"), Recording("c")}, {}, true};
+    const std::string a = "D:\\in\\a.dat", b = "D:\\in\\b.dat", c = "D:\\in\\c.dat";
+    // Since the checks: a link to a's recording at b's wavelength file, or c's
+    // recording itself moved there.
+    for (const std::string& linked : {a, c}) {
+        MemoryDisk disk;
+        disk.files = GateFiles(plan.recordings);
+        disk.files.erase(plan.recordings[1].wavelength.path);
+        disk.files[linked] = "recording";
+        disk.otherNames = {{plan.recordings[1].wavelength.path, linked}};
+        ScriptedHands hands({Converted(), Converted()}, {});
+        GivenAnswers questions({Answer::No});
+        JobWays ways{hands, disk, questions, NoLeadBytes};
+        RunSeveralRecordings(ways, plan);
+        EXPECT_EQ(hands.ran, (std::vector<std::string>{a, c})) << linked;
+        EXPECT_EQ(disk.files[linked], "recording") << linked;
+        EXPECT_EQ(questions.boxes.back(), Box::SummaryNotAll) << linked;
+        EXPECT_NE(questions.texts.back().find(b + ": "), std::string::npos) << linked;
+        EXPECT_NE(questions.texts.back().find(plan.recordings[1].wavelength.path), std::string::npos) << linked;
+    }
+}
+
 TEST(RunSeveralRecordings, YesToTheSummaryOpensTheFirstRecordingsOutputFolder) {
     const JobPlan plan{{Recording("a"), Recording("b")}, {}, true};
     MemoryDisk disk;

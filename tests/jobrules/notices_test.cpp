@@ -35,7 +35,7 @@ std::string Problem(const std::string& head, std::uint64_t records, std::string_
 
 std::string Outcome(OutputKind output, const ConverterOutcome& outcome) {
     const std::vector<JobStep> plan = PlanConversion(kJob, kCp936);
-    return ReportOutcome(kJob, plan[output == OutputKind::Quantity ? 1 : 2], outcome).message;
+    return ReportOutcome(kJob, plan[output == OutputKind::Quantity ? 1 : 2], outcome, kCp936).message;
 }
 
 RecordingFacts Recording(const std::string& source, std::string problem = "", bool exists = false) {
@@ -180,6 +180,9 @@ TEST(Notices, EveryBuilderInTheUsersWords) {
         {"earlier kept", Outcome(w, {true, 6, false, false, false, std::nullopt, false, true}),
          "波长转换失败! lambrec.exe 写入波长文本文件失败 (例如磁盘已满), 退出状态 6, "
          "原有的波长文本文件已保留:\nD:\\o\\run1wl.txt"},
+        {"earlier left aside", Outcome(w, {true, 6, false, false, false, std::nullopt, false, false, false, 1}),
+         "波长转换失败! lambrec.exe 写入波长文本文件失败 (例如磁盘已满), 退出状态 6, "
+         "原有的波长文本文件未能放回原名, 仍保留为 D:\\o\\run1wl.earlier.txt:\nD:\\o\\run1wl.txt"},
         {"no text file left", Outcome(q, {true, 4, false, false, false, std::nullopt, false, false, true}),
          "物理量转换失败! quanrec.exe 数据原文件不是实时数据文件, 或通道数为负, 退出状态 4, "
          "未留下物理量文本文件:\nD:\\d\\run1.dat"},

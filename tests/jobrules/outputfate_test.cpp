@@ -192,6 +192,33 @@ TEST(OutputFate, AnEarlierFileThatCannotBeMovedRefusesTheStartAndUndoesTheRest) 
     }
 }
 
+TEST(OutputFate, AnEarlierFileInAReadOnlyFolderIsRefusedAsReadOnly) {
+    MemoryDisk disk;
+    disk.files = {{kData, "rec"}, {kQuantity, "old"}};
+    disk.readOnly = {"D:\\out"};
+    std::string refusal;
+    EXPECT_FALSE(MoveEarlierFilesAside(disk, Recording(true, false), NoLeadBytes, refusal));
+    EXPECT_EQ(refusal, OutputRefusal(OutputKind::Quantity, OutputProblem::ReadOnly, kQuantity));
+    EXPECT_EQ(disk.files, (Files{{kData, "rec"}, {kQuantity, "old"}}));
+}
+
+TEST(OutputFate, AnEarlierFileThatCannotComeBackIsNamedWhereItWaitsAndTheUnfinishedFileGoes) {
+    for (const End& end : std::vector<End>{{"failed", Ended(2), "half"}, {"stopped", Stopped(), "half"}}) {
+        MemoryDisk disk;
+        disk.files = {{kData, "rec"}, {kQuantity, "old"}};
+        std::string refusal;
+        std::optional<EarlierFiles> earlier = MoveEarlierFilesAside(disk, Recording(true, false), NoLeadBytes, refusal);
+        ASSERT_TRUE(earlier) << refusal;
+        disk.files[kQuantity] = end.writes;
+        disk.held = {kQuantityAside};  // another program opened it meanwhile
+        ConverterOutcome outcome = end.outcome;
+        SettleTextFile(disk, outcome, earlier->front(), kQuantity, kData);
+        EXPECT_EQ(disk.files, (Files{{kData, "rec"}, {kQuantityAside, "old"}})) << end.name;
+        EXPECT_FALSE(outcome.earlierKept) << end.name;
+        EXPECT_EQ(outcome.earlierLeftAside, 1u) << end.name;
+    }
+}
+
 TEST(OutputFate, AStoppedConvertersFileIsRemovedButNeverTheDataFileUnderAnotherName) {
     MemoryDisk disk;
     disk.files = {{kData, "rec"}};

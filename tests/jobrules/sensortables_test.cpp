@@ -137,7 +137,7 @@ TEST(SensorTableNotices, InTheUsersWords) {
          "\n2 个数据原文件按传感器表转换: D:\\a\\sensors.csv\n1 个数据原文件未找到传感器表, "
          "物理量文本文件为仪器测得的值"
          "\n\n是否打开输出文件夹?"},
-        {"status 9", ReportOutcome(job, question, status9).message,
+        {"status 9", ReportOutcome(job, question, status9, IsCp936LeadByte).message,
          "物理量转换失败! quanrec.exe 数据原文件的传感器表有误, 退出状态 9:\nD:\\a\\1.dat"},
     };
     for (const Case& c : cases) EXPECT_EQ(Cp936ToUtf8(c.shown), c.want) << c.what;

@@ -4,6 +4,7 @@
 // be created).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@ public:
     std::set<std::string> folders;
     std::set<std::string> held;                     // cannot be renamed or removed
     std::set<std::string> refused;                  // folders and files that cannot be created
+    std::set<std::string> readOnly;                 // folders whose files cannot be renamed
     std::map<std::string, std::string> otherNames;  // another name -> the file's name
 
     std::string NameOf(const std::string& path) const {
@@ -39,6 +41,10 @@ public:
     }
     bool SameFile(const std::string& a, const std::string& b) override {
         return files.count(NameOf(a)) && NameOf(a) == NameOf(b);
+    }
+    std::optional<std::uint64_t> FileNumberOf(const std::string& path) override {
+        if (!files.count(NameOf(path))) return std::nullopt;
+        return std::hash<std::string>{}(NameOf(path));
     }
     std::string FullPath(const std::string& path) override { return path; }
     std::string ParentOf(const std::string& path) override {
@@ -71,6 +77,7 @@ public:
     MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) override {
         if (!files.count(NameOf(from)) || held.count(NameOf(from))) return MoveResult::Failed;
         if (WhatIsAt(to) != PathFound::Nothing) return MoveResult::NameTaken;
+        if (readOnly.count(ParentOf(from))) return MoveResult::ReadOnly;
         files[to] = files[NameOf(from)];
         files.erase(NameOf(from));
         return MoveResult::Moved;

@@ -418,6 +418,20 @@ void CloseBox(Session& s) {
 
 }  // namespace
 
+std::string UnixPath(const std::string& path) {
+    std::string unix = path.substr(2);  // Z:\... is / on the Unix side
+    for (char& c : unix)
+        if (c == '\\') c = '/';
+    return unix;
+}
+
+void RunUnix(const std::string& command) {
+    const std::string script = paths.stage + "\\unix.sh";
+    WriteFile(script, command + "\n");
+    Require(RunAndWait("C:\\windows\\system32\\start.exe", "/wait /unix /bin/sh " + UnixPath(script), kShort) == 0,
+            "the Unix shell ran: " + command);
+}
+
 const EndRequest kEndRequests[] = {
     {"Escape", [](Session& s) { PressKey(s.Field(kSource), VK_ESCAPE); }},
     {"the Cancel button", [](Session& s) { Click(GetDlgItem(s.Dialog(), IDCANCEL)); }},

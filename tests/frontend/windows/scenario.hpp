@@ -236,6 +236,12 @@ struct EndRequest {
 };
 extern const EndRequest kEndRequests[4];
 
+// A path on drive Z: as the Unix side names it, and a Unix shell command
+// run to its end, for what Windows calls cannot make (a dangling link, a
+// hard link over a file).
+std::string UnixPath(const std::string& path);
+void RunUnix(const std::string& command);
+
 // Asks to end the program while the converters run: the stop question.
 HWND AskToStop(Session& s, const EndRequest& request);
 // Answers No and then Yes to the stop question: both converters end at once,
