@@ -96,13 +96,28 @@ std::string_view TextFileOf(const ConversionJob& job, OutputKind output) {
 
 std::string_view ConverterOf(OutputKind output) { return TraitsOf(output).converter; }
 
-std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
+namespace {
+
+// The last path component, cut at the full stop that `find` finds unless
+// that full stop leads the name.
+std::string BaseNameCutAt(std::string_view sourceText, LeadBytePredicate isLead,
+                          std::size_t (*find)(std::string_view, char, LeadBytePredicate)) {
     std::string_view name = sourceText;
     const std::size_t slash = FindLastChar(sourceText, '\\', isLead);
     if (slash != std::string_view::npos) name = sourceText.substr(slash + 1);
-    const std::size_t dot = FindFirstChar(name, '.', isLead);
+    const std::size_t dot = find(name, '.', isLead);
     if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
     return std::string(name);
+}
+
+}  // namespace
+
+std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
+    return BaseNameCutAt(sourceText, isLead, FindFirstChar);
+}
+
+std::string WholeBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
+    return BaseNameCutAt(sourceText, isLead, FindLastChar);
 }
 
 OutputPaths OutputPathsOfBase(std::string_view baseName, std::string_view folderText, LeadBytePredicate isLead) {

@@ -30,6 +30,8 @@ inline constexpr std::string_view kViewer = "Notepad.exe";
 // (after the last backslash) before its first full stop, unless that full
 // stop leads the name. Steps over whole characters.
 std::string OutputBaseName(std::string_view sourceText, LeadBytePredicate isLead);
+// The same cut at the last full stop: the whole name before the extension.
+std::string WholeBaseName(std::string_view sourceText, LeadBytePredicate isLead);
 
 struct OutputPaths {
     std::string quantityPath;

@@ -7,17 +7,6 @@ namespace tessaro {
 
 namespace {
 
-// The last path component before its last full stop, unless that full stop
-// leads the name.
-std::string WholeBaseName(std::string_view sourceText, LeadBytePredicate isLead) {
-    std::string_view name = sourceText;
-    const std::size_t slash = FindLastChar(sourceText, '\\', isLead);
-    if (slash != std::string_view::npos) name = sourceText.substr(slash + 1);
-    const std::size_t dot = FindLastChar(name, '.', isLead);
-    if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
-    return std::string(name);
-}
-
 // For each file identity, the recordings whose text files it is; and the
 // recording whose data file it is.
 struct Owners {
