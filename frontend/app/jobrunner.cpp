@@ -145,6 +145,7 @@ ConverterOutcome Settle(JobDisk& disk, const RecordingPlan& recording, StartedCo
 // that could not start are among them, without a process.
 std::optional<std::vector<StartedConverter>> StartConverters(JobDisk& disk, const RecordingPlan& recording,
                                                              std::string& refusal) {
+    ReleaseCreatedFiles(disk, recording);
     std::optional<EarlierFiles> earlier = MoveEarlierFilesAside(disk, recording, platform::IsAnsiLeadByte, refusal);
     if (!earlier) return std::nullopt;
     const std::string folder = platform::ModuleFolder(nullptr);

@@ -1,5 +1,7 @@
 #include "systemdisk.hpp"
 
+#include <map>
+
 #include "filemoves.hpp"
 #include "files.hpp"
 #include "msgbox.hpp"
@@ -7,6 +9,17 @@
 namespace tessaro {
 
 using platform::FilePath;
+
+namespace {
+
+// The files the job holds, by full path: one set for the process, since the
+// checks hold what the runner lets go of.
+std::map<std::string, platform::OpenFile>& HeldFiles() {
+    static std::map<std::string, platform::OpenFile> held;
+    return held;
+}
+
+}  // namespace
 
 PathFound SystemDisk::WhatIsAt(const std::string& path) {
     switch (platform::WhatIsAt(FilePath(path))) {
@@ -42,7 +55,10 @@ std::string SystemDisk::ParentOf(const std::string& path) {
     return parent.Valid() ? parent.Shown() : std::string();
 }
 
-bool SystemDisk::RemoveFile(const std::string& path) { return platform::RemoveFile(FilePath(path)); }
+bool SystemDisk::RemoveFile(const std::string& path) {
+    Release(path);
+    return platform::RemoveFile(FilePath(path));
+}
 
 bool SystemDisk::CreateFolder(const std::string& folder) { return platform::CreateFolder(FilePath(folder)); }
 
@@ -61,6 +77,7 @@ NewFile SystemDisk::CreateEmptyFile(const std::string& path) {
 }
 
 MoveResult SystemDisk::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    Release(from);
     switch (platform::MoveWithoutReplacing(FilePath(from), FilePath(to))) {
     case platform::MoveResult::Moved:
         return MoveResult::Moved;
@@ -75,8 +92,19 @@ MoveResult SystemDisk::MoveWithoutReplacing(const std::string& from, const std::
 }
 
 bool SystemDisk::MoveReplacing(const std::string& from, const std::string& to) {
+    Release(from);
+    Release(to);
     return platform::MoveReplacing(FilePath(from), FilePath(to));
 }
+
+void SystemDisk::Hold(const std::string& path) {
+    const std::string full = FullPath(path);
+    if (full.empty() || HeldFiles().count(full)) return;
+    platform::OpenFile held = platform::OpenFile::ToHold(FilePath(full));
+    if (held.Valid()) HeldFiles().emplace(full, std::move(held));
+}
+
+void SystemDisk::Release(const std::string& path) { HeldFiles().erase(FullPath(path)); }
 
 Answer MessageBoxes::Ask(const std::string& text, Box box) {
     UINT type = MB_OK;

@@ -13,6 +13,8 @@ public:
     std::optional<std::uint64_t> SizeOf(const std::string& path) override;
     bool SameFile(const std::string& a, const std::string& b) override;
     std::optional<std::uint64_t> FileNumberOf(const std::string& path) override;
+    void Hold(const std::string& path) override;
+    void Release(const std::string& path) override;
     std::string FullPath(const std::string& path) override;
     std::string ParentOf(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

@@ -16,7 +16,12 @@ namespace {
 JobFacts GatheredAgain(JobLooks& looks, const ConversionJob& job, const JobFacts& before) {
     JobFacts facts = looks.FactsOf(job);
     facts.replaceAgreed = before.replaceAgreed;
-    for (OutputKind output : kOutputKinds) facts.Output(output).createdByGate = before.Output(output).createdByGate;
+    for (OutputKind output : kOutputKinds) {
+        OutputFacts& now = facts.Output(output);
+        now.createdByGate = before.Output(output).createdByGate;
+        // Held by this job, so a probe would find it in use; and new and empty.
+        if (now.createdByGate) now.write = WriteAnswer::Writable;
+    }
     return facts;
 }
 

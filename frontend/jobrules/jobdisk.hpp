@@ -48,6 +48,11 @@ public:
     virtual MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) = 0;
     // Renames in one step, replacing the file that is there.
     virtual bool MoveReplacing(const std::string& from, const std::string& to) = 0;
+    // Holds a file this job created open, so that no other program removes
+    // or renames it (to put a link to a recording at its name), until
+    // Release or until the job itself removes or renames it.
+    virtual void Hold(const std::string& path) = 0;
+    virtual void Release(const std::string& path) = 0;
 };
 
 // The boxes a job shows, each with its buttons and default.

@@ -67,7 +67,13 @@ bool RemoveTextFile(JobDisk& disk, const std::string& path, const std::string& d
     return disk.RemoveFile(path);
 }
 
+void ReleaseCreatedFiles(JobDisk& disk, const RecordingPlan& recording) {
+    for (OutputKind output : kOutputKinds)
+        if (recording.Output(output).createdByGate) disk.Release(recording.Output(output).path);
+}
+
 void RemoveCreatedFiles(JobDisk& disk, const RecordingPlan& recording) {
+    ReleaseCreatedFiles(disk, recording);
     for (OutputKind output : kOutputKinds) {
         const OutputPlan& plan = recording.Output(output);
         if (plan.createdByGate && disk.SizeOf(plan.path) == std::uint64_t{0})
@@ -122,7 +128,9 @@ bool GateCreations::CreateFolders(const std::string& folder) {
 
 NewFile GateCreations::CreateEmptyFile(const std::string& path) {
     const NewFile made = m_disk.CreateEmptyFile(path);
-    if (made == NewFile::Created) m_files.push_back(path);
+    if (made != NewFile::Created) return made;
+    m_files.push_back(path);
+    m_disk.Hold(path);
     return made;
 }
 

@@ -56,7 +56,11 @@ std::optional<EarlierFiles> MoveEarlierFilesAside(JobDisk& disk, const Recording
 // before it opened its text file has not yet refused such a name.
 bool RemoveTextFile(JobDisk& disk, const std::string& path, const std::string& dataFile);
 
-// Removes what the gate created for a recording that does not start.
+// Lets go of the text files the gate created and held for the recording:
+// its converters are about to open them.
+void ReleaseCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
+// Lets go of what the gate created for a recording that does not start and
+// removes it.
 void RemoveCreatedFiles(JobDisk& disk, const RecordingPlan& recording);
 
 // It could not start, failed, or was ended from outside before it finished.
@@ -84,7 +88,9 @@ public:
     // Creates the folder and each missing one above it, noting those this
     // call made. True when it exists afterwards.
     bool CreateFolders(const std::string& folder);
-    // An empty file where nothing was, noted when this call made it.
+    // An empty file where nothing was, noted when this call made it, and held
+    // so that no other program puts another file (a link to a recording) at
+    // its name before its converter starts (ReleaseCreatedFiles).
     NewFile CreateEmptyFile(const std::string& path);
     // The job starts: the runner owns them now.
     void Keep() {

@@ -114,6 +114,15 @@ OpenFile OpenFile::ToLook(const FilePath& path) {
     return OpenFile(handle, handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS);
 }
 
+OpenFile OpenFile::ToHold(const FilePath& path) {
+    if (!path.Valid()) return OpenFile(INVALID_HANDLE_VALUE, ERROR_INVALID_NAME);
+    // Read access, so that the sharing rules count the handle; deletion not
+    // shared, which a rename needs too.
+    const HANDLE handle = ::CreateFileW(path.Wide(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return OpenFile(handle, handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS);
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept
     : m_handle(std::exchange(other.m_handle, INVALID_HANDLE_VALUE)), m_error(other.m_error) {}
 

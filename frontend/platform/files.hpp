@@ -68,6 +68,9 @@ public:
     // For reading while others read and write it: the looks at a running
     // job, the data file's check.
     static OpenFile ToLook(const FilePath& path);
+    // For holding: others may read and write it, but no Windows program can
+    // delete or rename it while it is open.
+    static OpenFile ToHold(const FilePath& path);
 
     OpenFile(OpenFile&& other) noexcept;
     OpenFile& operator=(OpenFile&& other) noexcept;

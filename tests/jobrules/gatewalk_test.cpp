@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "givenanswers.hpp"
 #include "memorydisk.hpp"
+#include "outputfate.hpp"
 #include "wellsource.hpp"
 
 namespace tessaro {
@@ -42,7 +44,10 @@ public:
         }
         return facts;
     }
-    WriteAnswer Writable(std::string_view) override { return WriteAnswer::Writable; }
+    // A file the job holds is in use to a probe, as the system's sharing rules have it.
+    WriteAnswer Writable(std::string_view path) override {
+        return m_disk.heldByJob.count(std::string(path)) ? WriteAnswer::InUse : WriteAnswer::Writable;
+    }
     std::string IdentityOf(const std::string& path) override { return path; }
     // quanrec's report as given, or "none" for each data file.
     SensorCheckRun AskSensorTables(const std::vector<std::string>& dataFiles) override {
@@ -103,7 +108,11 @@ TEST(WalkGate, TheAnswersDecideWhatIsCreatedAndWhatIsTakenBack) {
         EXPECT_EQ(questions.boxes, c.boxes) << c.name;
         if (plan) {
             EXPECT_TRUE(plan->recordings.front().quantity.createdByGate) << c.name;
+            // Held against other programs until the converters start.
+            EXPECT_EQ(disk.heldByJob, (std::set<std::string>{kJob.quantityFile, kJob.wavelengthFile})) << c.name;
+            ReleaseCreatedFiles(disk, plan->recordings.front());
         }
+        EXPECT_TRUE(disk.heldByJob.empty()) << c.name;
     }
 }
 

@@ -21,6 +21,7 @@ public:
     Files files;
     std::set<std::string> folders;
     std::set<std::string> held;                     // cannot be renamed or removed
+    std::set<std::string> heldByJob;                // held by the job against other programs
     std::set<std::string> refused;                  // folders and files that cannot be created
     std::set<std::string> readOnly;                 // folders whose files cannot be renamed
     std::map<std::string, std::string> otherNames;  // another name -> the file's name
@@ -52,6 +53,7 @@ public:
         return slash == std::string::npos || path.find('\\') == slash ? std::string() : path.substr(0, slash);
     }
     bool RemoveFile(const std::string& path) override {
+        heldByJob.erase(NameOf(path));
         return !held.count(NameOf(path)) && files.erase(NameOf(path)) == 1;
     }
     bool CreateFolder(const std::string& folder) override {
@@ -74,7 +76,12 @@ public:
         files[path];
         return NewFile::Created;
     }
+    void Hold(const std::string& path) override {
+        if (files.count(NameOf(path))) heldByJob.insert(NameOf(path));
+    }
+    void Release(const std::string& path) override { heldByJob.erase(NameOf(path)); }
     MoveResult MoveWithoutReplacing(const std::string& from, const std::string& to) override {
+        heldByJob.erase(NameOf(from));
         if (!files.count(NameOf(from)) || held.count(NameOf(from))) return MoveResult::Failed;
         if (WhatIsAt(to) != PathFound::Nothing) return MoveResult::NameTaken;
         if (readOnly.count(ParentOf(from))) return MoveResult::ReadOnly;
@@ -83,6 +90,8 @@ public:
         return MoveResult::Moved;
     }
     bool MoveReplacing(const std::string& from, const std::string& to) override {
+        heldByJob.erase(NameOf(from));
+        heldByJob.erase(NameOf(to));
         if (!files.count(NameOf(from)) || held.count(NameOf(from)) || held.count(NameOf(to))) return false;
         files[to] = files[NameOf(from)];
         files.erase(NameOf(from));

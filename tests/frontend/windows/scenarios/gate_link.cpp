@@ -1,7 +1,8 @@
 // A text file the checks created, replaced while the job's notice is open by
 // a link to another recording of the job: the link is found right before
 // its recording starts, which is then not converted; the linked recording
-// stays byte for byte and converts.
+// stays byte for byte and converts. Windows programs cannot even remove or
+// rename a created text file while the notice is open: the checks hold it.
 #include "scenario.hpp"
 
 using namespace driver;
@@ -26,6 +27,11 @@ void gate_link() {
     Click(GetDlgItem(s.Dialog(), IDOK));
     HWND notice = s.WaitForBox(kShort, "the job's notice");
     Require(FileExists(linked) && ReadFile(linked).empty(), "the checks created the text file empty");
+    // Another Windows program can neither remove nor rename what the checks created.
+    const std::string created = out + "\\apv.txt";
+    Expect(!::DeleteFileA(created.c_str()) && FileExists(created), "a created text file cannot be removed meanwhile");
+    Expect(!::MoveFileA(created.c_str(), (out + "\\moved.txt").c_str()) && FileExists(created),
+           "a created text file cannot be renamed meanwhile");
     RunUnix("ln -f '" + UnixPath(b) + "' '" + UnixPath(linked) + "'");
     s.Answer(notice, IDOK);
 
