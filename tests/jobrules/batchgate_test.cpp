@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gatesteps.hpp"
 #include "pathnames.hpp"
 
 #include <string>
@@ -47,11 +48,12 @@ struct Seen {
 
 Seen Next(const BatchFacts& facts, const BatchAnswers& answers = {}) {
     GateStep step = NextBatchStep(facts, answers, IsCp936LeadByte);
-    if (const auto* refusal = std::get_if<GateRefusal>(&step)) return {Kind::Refuse, refusal->notice, {}};
-    if (auto* start = std::get_if<GateStart>(&step)) return {Kind::Start, start->notice, std::move(start->plan)};
-    if (const auto* others = std::get_if<GateConvertOthers>(&step)) return {Kind::Ask, others->question, {}};
-    if (const auto* folder = std::get_if<GateCreateFolders>(&step)) return {Kind::Ask, folder->question, {}};
-    if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return {Kind::Ask, replace->question, {}};
+    std::string text = testing::StepText(step);
+    if (std::holds_alternative<GateRefusal>(step)) return {Kind::Refuse, std::move(text), {}};
+    if (auto* start = std::get_if<GateStart>(&step)) return {Kind::Start, std::move(text), std::move(start->plan)};
+    if (std::holds_alternative<GateConvertOthers>(step) || std::holds_alternative<GateCreateFolders>(step) ||
+        std::holds_alternative<GateReplaceFiles>(step))
+        return {Kind::Ask, std::move(text), {}};
     EXPECT_TRUE(std::holds_alternative<GateEnd>(step));
     return {Kind::End, "", {}};
 }

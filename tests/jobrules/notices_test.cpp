@@ -9,6 +9,7 @@
 #include "batchgate.hpp"
 #include "cp936.hpp"
 #include "gatechecks.hpp"
+#include "gatesteps.hpp"
 #include "handover.hpp"
 #include "headerbytes.hpp"
 #include "jobrules.hpp"
@@ -48,13 +49,7 @@ std::string Batch(std::vector<RecordingFacts> recordings, const BatchAnswers& an
                   bool folderMissing = false) {
     BatchFacts facts{"D:\\d\\*.dat", "D:\\o", "2", "0", std::move(recordings), folderMissing, "D:\\o"};
     NameOutputs(facts, TextIdentity, kCp936);
-    const GateStep step = NextBatchStep(facts, answers, kCp936);
-    if (const auto* refusal = std::get_if<GateRefusal>(&step)) return refusal->notice;
-    if (const auto* start = std::get_if<GateStart>(&step)) return start->notice;
-    if (const auto* others = std::get_if<GateConvertOthers>(&step)) return others->question;
-    if (const auto* folder = std::get_if<GateCreateFolders>(&step)) return folder->question;
-    if (const auto* replace = std::get_if<GateReplaceFiles>(&step)) return replace->question;
-    return {};
+    return testing::StepText(NextBatchStep(facts, answers, kCp936));
 }
 
 std::vector<std::string> Many(const char* stem, int count) {
